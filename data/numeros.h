@@ -1,0 +1,44 @@
+#pragma once
+// Number texts: the display patterns, the default text of a number, reading
+// texts as numbers and the checked rounding of a formula's result to 32 bits.
+// "." is the decimal separator of every text written; on input "," is
+// accepted as the decimal separator too.
+#include <optional>
+#include <string>
+
+#include "data/valor.h"
+
+namespace autoclave {
+
+// Pattern "###0.00", "###0.0000", "###0.000000", "###0.0000000",
+// "###0.00000000" (fixed point, at least one integer digit) or "0.00E+00".
+std::string formatea(double x, const std::string& patron);
+
+// Shortest text with at most 7 (float) or 15 (double) significant digits,
+// no trailing zeros, no decimal point when no decimals remain.
+std::string textoDefecto(float x);
+std::string textoDefecto(double x);
+// The default text of the number or string held; "" when empty.
+std::string textoDefecto(const Valor& x);
+
+// Text read as a number; std::nullopt when it is not one or does not fit.
+std::optional<float> leeSingle(const std::string& texto);
+std::optional<double> leeDouble(const std::string& texto);
+
+// The same, raising the type-mismatch (or overflow) error that names `que`.
+float leeSingle(const std::string& texto, const std::string& que);
+double leeDouble(const std::string& texto, const std::string& que);
+
+// A formula's result stored as a 32-bit float: raises the overflow error
+// when it does not fit and the invalid-operation error when it is NaN.
+// `que` names the quantity for the message.
+float guarda(double x, const char* que);
+// Same check for a value kept in 64 bits.
+double compruebaDouble(double x, const char* que);
+// a / b, raising the division-by-zero (or invalid-operation, 0/0) error.
+double divide(double a, double b, const char* que);
+
+// The value formatted with n decimals and that text read back as a float.
+float redondea(float x, int decimales);
+
+}  // namespace autoclave

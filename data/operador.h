@@ -1,0 +1,33 @@
+#pragma once
+// The only channel between the computation core and the operator: the main
+// window implements it with real controls and dialogs, the tests with a fake.
+#include <optional>
+#include <string>
+
+namespace autoclave {
+
+class Operador {
+public:
+    virtual ~Operador() = default;
+
+    // Text of a box ("Text1" ... "Text24").
+    virtual std::string texto(const std::string& caja) = 0;
+    // Selected index of a list ("Combo1" ... "Combo16"); -1 when none.
+    virtual int indice(const std::string& lista) = 0;
+    // Replace the text of a box.
+    virtual void escribe(const std::string& caja, const std::string& texto) = 0;
+    // Select a list entry; the window runs that list's conversion at once,
+    // even when the entry was already selected.
+    virtual void selecciona(const std::string& lista, int indice) = 0;
+    // Modal message box with one OK button.
+    virtual void mensaje(const std::string& texto, const std::string& titulo, bool critico) = 0;
+    // Modal input box with an empty default answer; std::nullopt when cancelled.
+    virtual std::optional<std::string> pregunta(const std::string& prompt, const std::string& titulo) = 0;
+    // Sprinkler option: true while "Abiertos" is selected.
+    virtual bool aspersoresAbiertos() = 0;
+};
+
+// Title of the input boxes: the application's title.
+inline const std::string kTituloAplicacion = "Quelvaro";
+
+}  // namespace autoclave

@@ -1,0 +1,20 @@
+#pragma once
+// What the main window's load sequence does to the process state.
+#include <string>
+
+#include "model/estadosim.h"
+
+namespace autoclave {
+
+inline const std::string kAyudaAutoclave = "ayudautoclave.txt";
+inline const std::string kAyudaPrograma = "ayudaProg.txt";
+
+// ros = 1, ban = 0, direccc = dir, and both help texts read whole from dir
+// (Windows-1252 turned into UTF-8). Throws ErrorEjecucion naming the file
+// when a help file is missing.
+void cargaEstado(EstadoSim& est, const std::string& dir);
+
+// The venting time that every run shows: 92.5 s as a 64-bit float.
+void fijaTiempoVenteo(EstadoSim& est);
+
+}  // namespace autoclave
