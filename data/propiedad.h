@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+
+namespace autoclave {
+
+// Saturated water and steam, read afresh from "propiedades.txt" at every call.
+// Columns: 0 temperature (°F), 1 pressure (psia), 2 and 3 specific volumes,
+// 4 hf, 5 hfg, 6 hg (Btu/lb). Returns column Y where key column X equals
+// `valor`, interpolating between rows; 0 above the last row.
+float propiedad(float valor, int16_t X, int16_t Y);
+
+}  // namespace autoclave

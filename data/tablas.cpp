@@ -1,0 +1,111 @@
+#include "data/tablas.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "data/error.h"
+#include "data/interpola.h"
+#include "data/numeros.h"
+
+namespace autoclave {
+
+namespace {
+
+std::string leeArchivo(const std::string& ruta) {
+    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(ruta.c_str(), "rb"), std::fclose);
+    if (!f) throw ErrorEjecucion("No se encontró el archivo \"" + ruta + "\"");
+    std::string contenido;
+    char buf[16384];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) contenido.append(buf, n);
+    if (std::ferror(f.get())) throw ErrorEjecucion("Error al leer el archivo \"" + ruta + "\"");
+    return contenido;
+}
+
+bool esBlanco(char c) { return c == ' ' || c == '\t'; }
+bool esFinLinea(char c) { return c == '\n' || c == '\r'; }
+
+}  // namespace
+
+std::string rutaDatos(const std::string& nombre) {
+    return (std::filesystem::current_path() / nombre).string();
+}
+
+Tabla leeTabla(const std::string& nombre, int filas, int columnas) {
+    Tabla t{rutaDatos(nombre), filas, columnas, {}};
+    const std::string texto = leeArchivo(t.archivo);
+    const size_t total = static_cast<size_t>(filas * columnas);
+    t.datos.reserve(total);
+
+    const char* p = texto.data();
+    const char* fin = p + texto.size();
+    int linea = 1;
+    auto saltaEspacios = [&] {
+        while (p < fin && (esBlanco(*p) || esFinLinea(*p))) {
+            if (*p == '\n') ++linea;
+            ++p;
+        }
+    };
+    while (t.datos.size() < total) {
+        saltaEspacios();
+        if (p == fin)
+            throw ErrorEjecucion("Se intentó leer más allá del final del archivo \"" + t.archivo +
+                                 "\": tiene " + std::to_string(t.datos.size()) + " números de los " +
+                                 std::to_string(total) + " que se leen");
+        const char* inicio = p;
+        while (p < fin && *p != ',' && !esBlanco(*p) && !esFinLinea(*p)) ++p;
+        std::string campo(inicio, p);
+        if (campo.empty())
+            throw ErrorEjecucion("Campo vacío entre dos comas en el archivo \"" + t.archivo + "\", línea " +
+                                 std::to_string(linea));
+        // Only a plain decimal number is accepted: "." as the decimal point.
+        float v{};
+        bool valido = campo.find(',') == std::string::npos && campo.find_first_of("+-.0123456789") == 0;
+        if (valido) {
+            auto s = campo[0] == '+' ? campo.substr(1) : campo;
+            auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+            valido = r.ec == std::errc() && r.ptr == s.data() + s.size();
+        }
+        if (!valido)
+            throw ErrorEjecucion("Número no válido \"" + campo + "\" en el archivo \"" + t.archivo +
+                                 "\", línea " + std::to_string(linea));
+        t.datos.push_back(v);
+        // The number's end: blanks, then at most one comma.
+        while (p < fin && esBlanco(*p)) ++p;
+        if (p < fin && *p == ',') ++p;
+    }
+    return t;
+}
+
+std::optional<Fila> buscaFila(const Tabla& t, int clave, float valor) {
+    if (clave < 0 || clave >= t.columnas)
+        throw ErrorEjecucion("Subíndice fuera del intervalo: la columna " + std::to_string(clave) +
+                             " no existe en \"" + t.archivo + "\"");
+    for (int i = 0; i < t.filas; ++i) {
+        float k = t(i, clave);
+        if (k == valor) return Fila{i, true};
+        if (k > valor) {
+            if (i == 0)
+                throw ErrorEjecucion("Subíndice fuera del intervalo: el valor " + textoDefecto(valor) +
+                                     " está por debajo de la primera fila (" + textoDefecto(k) + ") de \"" +
+                                     t.archivo + "\"");
+            return Fila{i, false};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<float> buscaValor(const Tabla& t, int clave, int columna, float valor) {
+    auto f = buscaFila(t, clave, valor);
+    if (!f) return std::nullopt;
+    if (columna < 0 || columna >= t.columnas)
+        throw ErrorEjecucion("Subíndice fuera del intervalo: la columna " + std::to_string(columna) +
+                             " no existe en \"" + t.archivo + "\"");
+    int i = f->indice;
+    if (f->exacta) return t(i, columna);
+    return interpola(t(i - 1, clave), t(i, clave), t(i - 1, columna), t(i, columna), valor);
+}
+
+}  // namespace autoclave
