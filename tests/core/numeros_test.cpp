@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+
+#include "data/cp1252.h"
+#include "data/error.h"
+#include "data/numeros.h"
+
+namespace autoclave {
+namespace {
+
+TEST(Numeros, PatronesDeFormato) {
+    struct Caso {
+        double x;
+        const char* patron;
+        const char* texto;
+    } casos[] = {
+        {311.48639, "###0.00", "311.49"},      {92.5, "###0.00", "92.50"},
+        {0.00492, "###0.000000", "0.004920"},  {4.4613, "###0.0000", "4.4613"},
+        {-17.7777, "###0.00", "-17.78"},       {12345.678, "###0.00", "12345.68"},
+        {0.5, "###0.0000000", "0.5000000"},    {1.0 / 3, "###0.00000000", "0.33333333"},
+        {92.5 / 3600, "0.00E+00", "2.57E-02"}, {93.32289, "0.00E+00", "9.33E+01"},
+        {-0.001, "###0.00", "0.00"},           {0, "0.00E+00", "0.00E+00"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(formatea(c.x, c.patron), c.texto) << c.x << " " << c.patron;
+}
+
+TEST(Numeros, TextoPorDefecto) {
+    EXPECT_EQ(textoDefecto(177.18159f), "177.1816");
+    EXPECT_EQ(textoDefecto(218.0f), "218");
+    EXPECT_EQ(textoDefecto(0.00492f), "0.00492");
+    EXPECT_EQ(textoDefecto(28.999998f), "29");  // eight digits do not fit in seven
+    EXPECT_EQ(textoDefecto(84.2f), "84.2");
+    EXPECT_EQ(textoDefecto(-2.5f), "-2.5");
+    EXPECT_EQ(textoDefecto(0.0f), "0");
+    EXPECT_EQ(textoDefecto(1.5e9f), "1.5E+09");
+    EXPECT_EQ(textoDefecto(92.5), "92.5");
+    EXPECT_EQ(textoDefecto(0.1), "0.1");
+    EXPECT_EQ(textoDefecto(Valor()), "");
+    EXPECT_EQ(textoDefecto(Valor(13.16823f)), "13.16823");
+}
+
+TEST(Numeros, LecturaDeTextos) {
+    EXPECT_EQ(leeSingle("218"), 218.0f);
+    EXPECT_EQ(leeSingle(" 29,5 "), 29.5f);  // a comma is a decimal separator too
+    EXPECT_EQ(leeSingle("+1.5e2"), 150.0f);
+    EXPECT_EQ(leeSingle("-.5"), -0.5f);
+    EXPECT_EQ(leeDouble("0.1"), 0.1);
+    for (const char* malo : {"", " ", "abc", "1-2", "1,2.3", "1.2.3", "e5", "1e", "--1", "12a"})
+        EXPECT_FALSE(leeSingle(malo).has_value()) << malo;
+    EXPECT_FALSE(leeSingle("1e39").has_value());
+}
+
+TEST(Numeros, ErroresQueNombranElValor) {
+    try {
+        leeSingle("abc", "Text1");
+        FAIL();
+    } catch (const ErrorEjecucion& e) {
+        EXPECT_NE(std::string(e.what()).find("\"abc\" de Text1"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(leeSingle("1e39", "Text1"), ErrorEjecucion);
+    EXPECT_THROW(guarda(1e39, "x"), ErrorEjecucion);
+    EXPECT_THROW(guarda(std::nan(""), "x"), ErrorEjecucion);
+    EXPECT_EQ(guarda(FLT_MAX, "x"), FLT_MAX);
+    EXPECT_THROW(divide(1, 0, "x"), ErrorEjecucion);
+    EXPECT_THROW(divide(0, 0, "x"), ErrorEjecucion);
+}
+
+TEST(Numeros, RedondeoPorTexto) {
+    EXPECT_EQ(redondea(234.70979f, 2), 234.71f);
+    EXPECT_EQ(redondea(0.00492f, 8), 0.00492f);
+    EXPECT_EQ(redondea(48.1365318f, 7), 48.1365318f);
+    EXPECT_EQ(redondea(1.005f, 2), 1.0f);  // 1.005f is just below the half
+}
+
+TEST(Numeros, Windows1252) {
+    const std::string bytes = "\xBA\xE1\x80\x96 a";
+    const std::string utf8 = cp1252AUtf8(bytes);
+    EXPECT_EQ(utf8, "º" "á" "€" "–" " a");
+    EXPECT_EQ(utf8ACp1252(utf8), bytes);
+    EXPECT_EQ(utf8ACp1252("中"), "?");
+}
+
+}  // namespace
+}  // namespace autoclave
