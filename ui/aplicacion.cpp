@@ -1,0 +1,92 @@
+#include "ui/aplicacion.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <cstdio>
+
+#include "ui/form1.h"
+#include "ui/interaccion.h"
+#include "ui/ventanas.h"
+
+int arranca(Interaccion& io) {
+    Form1 ventana(io);
+    if (!ventana.carga(QDir::currentPath())) return 1;
+    ventana.show();
+    return QApplication::exec();
+}
+
+namespace {
+
+void espera(int ms) {
+    QEventLoop bucle;
+    QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
+    bucle.exec();
+}
+
+bool guarda(QWidget* w, const QString& archivo) {
+    w->raise();
+    espera(300);
+    const bool bien = w->grab().save(archivo);
+    std::fprintf(stderr, "%s %s\n", bien ? "guardada" : "NO guardada", qPrintable(archivo));
+    return bien;
+}
+
+// No operator is there: dialogs are reported and cancelled, the start window
+// is photographed and closed.
+class InteraccionCapturas : public InteraccionQt {
+public:
+    explicit InteraccionCapturas(QString dir) : dir_(std::move(dir)) {}
+
+    void mensaje(QWidget*, const QString& texto, const QString& titulo, bool) override {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(titulo), qPrintable(texto));
+    }
+    std::optional<QString> pregunta(QWidget*, const QString& prompt, const QString&) override {
+        std::fprintf(stderr, "sin respuesta: %s\n", qPrintable(prompt));
+        return std::nullopt;
+    }
+    void inicio() override {
+        Ini ini;
+        ini.show();
+        bien_ = guarda(&ini, dir_ + QStringLiteral("/inicio.png")) && bien_;
+        ini.close();
+    }
+    void pitido() override {}
+
+    bool bien_ = true;
+
+private:
+    QString dir_;
+};
+
+}  // namespace
+
+int capturas(const QString& dir) {
+    QDir().mkpath(dir);
+    InteraccionCapturas io(dir);
+    Form1 ventana(io);
+    if (!ventana.carga(QDir::currentPath())) return 1;
+    ventana.show();
+    espera(500);
+    ventana.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    bool bien = io.bien_;
+    const char* etapas[] = {"venteo", "coccion", "enfriamiento"};
+    for (int i = 0; i < 3; ++i) {
+        ventana.findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(i))->click();
+        bien = guarda(&ventana, dir + QStringLiteral("/%1.png").arg(QLatin1String(etapas[i]))) && bien;
+    }
+    const std::pair<const char*, const char*> ventanas[] = {
+        {"mnuAA", "AA"}, {"mnuAP", "AP"}, {"mnuop", "op"}};
+    for (const auto& [accion, nombre] : ventanas) {
+        ventana.findChild<QAction*>(QString::fromLatin1(accion))->trigger();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(nombre) && w->isVisible())
+                bien = guarda(w, dir + QStringLiteral("/%1.png").arg(QLatin1String(nombre))) && bien;
+    }
+    QApplication::closeAllWindows();
+    return bien ? 0 : 1;
+}
