@@ -79,13 +79,19 @@ int capturas(const QString& dir) {
         ventana.findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(i))->click();
         bien = guarda(&ventana, dir + QStringLiteral("/%1.png").arg(QLatin1String(etapas[i]))) && bien;
     }
-    const std::pair<const char*, const char*> ventanas[] = {
-        {"mnuAA", "AA"}, {"mnuAP", "AP"}, {"mnuop", "op"}};
-    for (const auto& [accion, nombre] : ventanas) {
-        ventana.findChild<QAction*>(QString::fromLatin1(accion))->trigger();
+    struct Ventana {
+        const char* accion;
+        const char* nombre;
+        const char* archivo;
+    };
+    const Ventana ventanas[] = {
+        {"mnuAA", "AA", "ayuda_autoclave"}, {"mnuAP", "AP", "ayuda_programa"}, {"mnuop", "op", "opciones"}};
+    for (const Ventana& v : ventanas) {
+        ventana.findChild<QAction*>(QString::fromLatin1(v.accion))->trigger();
+        QWidget* hallada = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(nombre) && w->isVisible())
-                bien = guarda(w, dir + QStringLiteral("/%1.png").arg(QLatin1String(nombre))) && bien;
+            if (w->objectName() == QLatin1String(v.nombre) && w->isVisible()) hallada = w;
+        bien = hallada && guarda(hallada, dir + QStringLiteral("/%1.png").arg(QLatin1String(v.archivo))) && bien;
     }
     QApplication::closeAllWindows();
     return bien ? 0 : 1;
