@@ -202,8 +202,7 @@ void Form1::construye() {
         grupo->addButton(b, id);
         return b;
     };
-    // "Enfriamiento" and "Cerrados" need a little more than the first option's width;
-    // their frames have room.
+    // "Enfriamiento" needs a little more than "Venteo"'s width; the frame has room.
     etapas_ = new QButtonGroup(this);
     etapas_->setObjectName(QStringLiteral("Option1"));
     opcion(etapas_, marcos["Frame1"], QStringLiteral("Option1_0"), QStringLiteral("Venteo"), 0, {240, 360, 1215, 375})
@@ -219,7 +218,7 @@ void Form1::construye() {
     aspersores_->setObjectName(QStringLiteral("Option2"));
     opcion(aspersores_, marcos["Frame6"], QStringLiteral("Option2_0"), QStringLiteral("Abiertos"), 0, {120, 360, 1095, 375})
         ->setChecked(true);
-    opcion(aspersores_, marcos["Frame6"], QStringLiteral("Option2_1"), QStringLiteral("Cerrados"), 1, {120, 720, 1125, 375});
+    opcion(aspersores_, marcos["Frame6"], QStringLiteral("Option2_1"), QStringLiteral("Cerrados"), 1, {120, 720, 1095, 375});
 
     auto* corregir = new QPushButton(QStringLiteral("Corregir Presion"), marcos["Frame3"]);
     corregir->setObjectName(QStringLiteral("Command1"));

@@ -6,6 +6,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 void Guion::mensaje(QWidget*, const QString& texto, const QString& titulo, bool critico) {
@@ -127,4 +133,38 @@ std::map<QString, QString> PruebaUi::foto() {
     for (QComboBox* l : form_->findChildren<QComboBox*>())
         if (l->objectName().startsWith(QLatin1String("Combo"))) f[l->objectName()] = QString::number(l->currentIndex());
     return f;
+}
+
+void revisaRecortes(QWidget* raiz, const char* momento) {
+    for (QWidget* w : raiz->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        const std::string donde = w->objectName().toStdString() + " (" + momento + ")";
+        const QFontMetrics fm(w->font());
+        if (auto* r = qobject_cast<QRadioButton*>(w)) {
+            QStyleOptionButton opt;
+            opt.initFrom(r);
+            opt.text = r->text();
+            const QRect texto = r->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, r);
+            EXPECT_LE(fm.horizontalAdvance(r->text()), texto.width()) << donde;
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            EXPECT_LE(fm.horizontalAdvance(b->text()) + 8, b->width()) << donde;
+            EXPECT_LE(fm.height(), b->height()) << donde;
+        } else if (auto* e = qobject_cast<QLabel*>(w)) {
+            if (!e->pixmap().isNull() || e->text().isEmpty()) continue;
+            if (e->wordWrap())
+                EXPECT_LE(e->heightForWidth(e->width()), e->height()) << donde;
+            else
+                EXPECT_LE(e->sizeHint().width(), e->width()) << donde;
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            EXPECT_LE(fm.horizontalAdvance(g->title()) + 8, g->width()) << donde;
+        } else if (auto* l = qobject_cast<QComboBox*>(w)) {
+            QStyleOptionComboBox opt;
+            opt.initFrom(l);
+            const QRect campo = l->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, l);
+            for (int i = 0; i < l->count(); ++i)
+                EXPECT_LE(fm.horizontalAdvance(l->itemText(i)), campo.width()) << donde << " " << l->itemText(i).toStdString();
+        } else if (auto* c = qobject_cast<QLineEdit*>(w)) {
+            EXPECT_LE(fm.horizontalAdvance(c->text()) + 6, c->width()) << donde << " " << c->text().toStdString();
+        }
+    }
 }

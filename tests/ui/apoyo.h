@@ -49,6 +49,9 @@ public:
     std::function<void()> alIniciar;
 };
 
+// Every visible caption, list entry and box text under `raiz` fits its control.
+void revisaRecortes(QWidget* raiz, const char* momento);
+
 // Fails the running test and closes any modal dialog not in `permitidos`.
 class Vigilante : public QObject {
 public:

@@ -238,35 +238,7 @@ TEST_F(Disposicion, CaptionsFontsAndKindsOfControl) {
 // Every caption, entry and number fits its control in each stage, before and after a run.
 TEST_F(Disposicion, NothingIsClipped) {
     abre();
-    auto revisa = [&](const char* momento) {
-        for (QWidget* w : form_->findChildren<QWidget*>()) {
-            if (!w->isVisible()) continue;
-            const std::string donde = w->objectName().toStdString() + " (" + momento + ")";
-            const QFontMetrics fm(w->font());
-            if (auto* r = qobject_cast<QRadioButton*>(w)) {
-                EXPECT_LE(r->sizeHint().width(), r->width()) << donde;
-            } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-                EXPECT_LE(fm.horizontalAdvance(b->text()) + 8, b->width()) << donde;
-                EXPECT_LE(fm.height(), b->height()) << donde;
-            } else if (auto* e = qobject_cast<QLabel*>(w)) {
-                if (!e->pixmap().isNull() || e->text().isEmpty() || e->parent()->inherits("QStatusBar")) continue;
-                if (e->wordWrap())
-                    EXPECT_LE(e->heightForWidth(e->width()), e->height()) << donde;
-                else
-                    EXPECT_LE(e->sizeHint().width(), e->width()) << donde;
-            } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-                EXPECT_LE(fm.horizontalAdvance(g->title()) + 8, g->width()) << donde;
-            } else if (auto* l = qobject_cast<QComboBox*>(w)) {
-                QStyleOptionComboBox opt;
-                opt.initFrom(l);
-                const QRect campo = l->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, l);
-                for (int i = 0; i < l->count(); ++i)
-                    EXPECT_LE(fm.horizontalAdvance(l->itemText(i)), campo.width()) << donde << " " << l->itemText(i).toStdString();
-            } else if (auto* c = qobject_cast<QLineEdit*>(w)) {
-                EXPECT_LE(fm.horizontalAdvance(c->text()) + 6, c->width()) << donde << " " << c->text().toStdString();
-            }
-        }
-    };
+    auto revisa = [&](const char* momento) { revisaRecortes(form_.get(), momento); };
     for (int etapa = 0; etapa < 3; ++etapa) {
         clic(QStringLiteral("Option1_%1").arg(etapa));
         revisa("loaded");

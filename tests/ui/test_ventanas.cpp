@@ -155,6 +155,7 @@ TEST_F(Menus, OptionsWindowSetsTheHeatOption) {
     QWidget* op = ventana(q("op"));
     ASSERT_TRUE(op);
     EXPECT_EQ(op->windowTitle(), q("Opciones"));
+    revisaRecortes(op, "op");
     EXPECT_EQ(op->size(), QSize(245, 165));
     EXPECT_EQ(op->findChild<QLabel*>(q("Label1"))->text(), q("Obtencion de los calores:"));
     EXPECT_DOUBLE_EQ(op->findChild<QLabel*>(q("Label1"))->font().pointSizeF(), 14.25);
@@ -235,6 +236,7 @@ TEST_F(Menus, HelpWindowsShowTheFilesAsPlainText) {
         QWidget* v = ventana(q(c.nombre));
         ASSERT_TRUE(v);
         EXPECT_EQ(v->windowTitle(), q(c.titulo));
+        revisaRecortes(v, c.nombre);
         EXPECT_EQ(v->size(), c.cliente);
         EXPECT_FALSE(v->isModal());
         EXPECT_EQ(v->parentWidget(), nullptr) << "a window of its own";
@@ -313,6 +315,7 @@ TEST_F(Arranque, StartWindowIsModalAndEitherWayOfClosingItGoesOn) {
                 visto = true;
                 EXPECT_EQ(ini->objectName(), q("ini"));
                 EXPECT_EQ(ini->windowTitle(), q("inicio"));
+                revisaRecortes(ini, "ini");
                 EXPECT_EQ(ini->size(), QSize(319, 317));
                 auto* imagen = ini->findChild<QLabel*>(q("Image1"));
                 EXPECT_EQ(imagen->geometry(), QRect(8, 8, 300, 300));
