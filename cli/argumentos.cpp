@@ -1,0 +1,125 @@
+#include "cli/argumentos.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <tuple>
+
+namespace autoclave::cli {
+
+namespace {
+
+std::string minusculas(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+// "218F" → ("218", index of "F"). The unit is a suffix in any letter case;
+// without one the number is taken in the unit given by `porDefecto`.
+std::pair<std::string, int> valorConUnidad(const std::string& opcion, const std::string& texto,
+                                           const std::vector<std::string>& unidades, int porDefecto) {
+    const std::string bajo = minusculas(texto);
+    int elegida = -1;
+    size_t largo = 0;
+    for (size_t i = 0; i < unidades.size(); ++i) {
+        const std::string u = minusculas(unidades[i]);
+        if (bajo.size() > u.size() && bajo.compare(bajo.size() - u.size(), u.size(), u) == 0 && u.size() > largo) {
+            elegida = static_cast<int>(i);
+            largo = u.size();
+        }
+    }
+    std::string numero = texto.substr(0, texto.size() - largo);
+    if (elegida < 0) {
+        bool conLetra = std::any_of(numero.begin(), numero.end(), [](unsigned char c) {
+            return std::isalpha(c) && c != 'e' && c != 'E';
+        });
+        if (conLetra || numero.empty() || std::isalpha(static_cast<unsigned char>(numero.back())))
+            throw std::invalid_argument("unidad no reconocida en " + opcion + " " + texto);
+        elegida = porDefecto;
+    }
+    if (numero.empty()) throw std::invalid_argument("falta el número en " + opcion + " " + texto);
+    return {numero, elegida};
+}
+
+}  // namespace
+
+Argumentos leeArgumentos(const std::vector<std::string>& args) {
+    static const std::vector<std::string> temperaturas = {"C", "K", "F"};
+    static const std::vector<std::string> presiones = {"mmHg", "Psi", "KPa"};
+    Argumentos a;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& op = args[i];
+        auto valor = [&]() -> std::string {
+            if (i + 1 >= args.size()) throw std::invalid_argument("falta el valor de " + op);
+            return args[++i];
+        };
+        if (op == "--help" || op == "-h") {
+            a.ayuda = true;
+        } else if (op == "--temperatura") {
+            std::tie(a.temperatura, a.unidadTemperatura) = valorConUnidad(op, valor(), temperaturas, 2);
+        } else if (op == "--ambiente") {
+            std::tie(a.ambiente, a.unidadAmbiente) = valorConUnidad(op, valor(), temperaturas, 0);
+        } else if (op == "--presion") {
+            std::tie(a.presion, a.unidadPresion) = valorConUnidad(op, valor(), presiones, 0);
+        } else if (op == "--aspersores") {
+            std::string v = minusculas(valor());
+            if (v != "abiertos" && v != "cerrados")
+                throw std::invalid_argument("--aspersores admite abiertos o cerrados, no " + v);
+            a.aspersoresAbiertos = v == "abiertos";
+        } else if (op == "--calores") {
+            std::string v = minusculas(valor());
+            if (v != "ecuaciones" && v != "correlaciones")
+                throw std::invalid_argument("--calores admite ecuaciones o correlaciones, no " + v);
+            a.soloCorrelaciones = v == "correlaciones";
+        } else if (op == "--json") {
+            a.json = true;
+        } else if (op == "--salida") {
+            a.salida = valor();
+        } else {
+            throw std::invalid_argument("argumento desconocido: " + op);
+        }
+    }
+    return a;
+}
+
+const char* textoAyuda() {
+    return R"(Uso: autoclave-cli [opciones]
+
+Simula un ciclo del autoclave vertical de vapor (venteo, coccion y
+enfriamiento) con los archivos de datos del directorio actual
+(propiedades.txt, "Propiedades del aire.txt", temperatura.txt, latitud.txt)
+y escribe el informe de resultados de 20 lineas en la salida estandar.
+
+Opciones (la unidad va pegada al numero, en mayusculas o minusculas):
+  --temperatura VALOR   temperatura seleccionada en el registrador,
+                        en C, K o F (por defecto 218F; valida 110-260 ºF)
+  --ambiente VALOR      temperatura ambiente en C, K o F
+                        (por defecto 29C; valida 20-34 ºC)
+  --presion VALOR       presion barometrica en mmHg, Psi o KPa
+                        (por defecto 700mmHg; valida 680-740 mmHg)
+  --aspersores abiertos|cerrados
+                        estado de los aspersores (por defecto abiertos)
+  --calores ecuaciones|correlaciones
+                        calores de la coccion por balances de calor
+                        (ecuaciones, por defecto) o solo por correlaciones
+  --json                escribe en su lugar un objeto JSON con cada campo
+                        numerico del estado ("estadosim") y el texto de cada
+                        caja escrita por la simulacion ("cajas")
+  --salida ARCHIVO      guarda ademas el informe como lo guarda el simulador
+                        (Windows-1252, fin de linea CR LF)
+  --help                muestra esta ayuda
+
+El separador decimal es "." (tambien se acepta ",").
+
+Estado de salida:
+  0  simulacion completa
+  1  error de ejecucion (archivo de datos ausente o incompleto, ...)
+  2  argumentos no validos, o un valor fuera de rango: el mensaje y el
+     intervalo valido se escriben en la salida de errores
+
+Ejemplo:
+  autoclave-cli --temperatura 240F --ambiente 25C --presion 14.2Psi --json
+)";
+}
+
+}  // namespace autoclave::cli

@@ -1,0 +1,28 @@
+#pragma once
+// Command-line arguments of autoclave-cli.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace autoclave::cli {
+
+struct Argumentos {
+    std::string temperatura = "218";
+    int unidadTemperatura = 2;  // "C", "K", "F"
+    std::string ambiente = "29";
+    int unidadAmbiente = 0;     // "C", "K", "F"
+    std::string presion = "700";
+    int unidadPresion = 0;      // "mmHg", "Psi", "KPa"
+    bool aspersoresAbiertos = true;
+    bool soloCorrelaciones = false;
+    bool json = false;
+    std::optional<std::string> salida;
+    bool ayuda = false;
+};
+
+// Raises std::invalid_argument with a Spanish message on a bad argument.
+Argumentos leeArgumentos(const std::vector<std::string>& args);
+
+const char* textoAyuda();
+
+}  // namespace autoclave::cli

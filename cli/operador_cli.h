@@ -1,0 +1,44 @@
+#pragma once
+// The command line as the operator: boxes and lists hold the arguments, the
+// texts the run writes are kept, and a dialog that would ask again for a
+// value ends the program.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cli/argumentos.h"
+#include "data/operador.h"
+
+namespace autoclave::cli {
+
+// A value out of range: the message and the prompt that names the valid range.
+struct FueraDeRango {
+    std::string mensaje;
+    std::string prompt;
+};
+
+class OperadorCli : public Operador {
+public:
+    explicit OperadorCli(const Argumentos& a);
+
+    std::string texto(const std::string& caja) override;
+    int indice(const std::string& lista) override;
+    void escribe(const std::string& caja, const std::string& texto) override;
+    void selecciona(const std::string& lista, int indice) override;
+    void mensaje(const std::string& texto, const std::string& titulo, bool critico) override;
+    std::optional<std::string> pregunta(const std::string& prompt, const std::string& titulo) override;
+    bool aspersoresAbiertos() override;
+
+    // Boxes the run wrote, in the order of their first write.
+    std::vector<std::pair<std::string, std::string>> escritas() const;
+
+private:
+    std::map<std::string, std::string> cajas_;
+    std::map<std::string, int> listas_;
+    std::vector<std::string> orden_;
+    std::map<std::string, std::string> escritas_;
+    std::string ultimoMensaje_;
+    bool abiertos_;
+};
+
+}  // namespace autoclave::cli
