@@ -56,21 +56,16 @@ Tabla leeTabla(const std::string& nombre, int filas, int columnas) {
                                  std::to_string(total) + " que se leen");
         const char* inicio = p;
         while (p < fin && *p != ',' && !esBlanco(*p) && !esFinLinea(*p)) ++p;
-        std::string campo(inicio, p);
-        if (campo.empty())
+        if (p == inicio)
             throw ErrorEjecucion("Campo vacío entre dos comas en el archivo \"" + t.archivo + "\", línea " +
                                  std::to_string(linea));
         // Only a plain decimal number is accepted: "." as the decimal point.
+        const char* numero = *inicio == '+' ? inicio + 1 : inicio;
         float v{};
-        bool valido = campo.find(',') == std::string::npos && campo.find_first_of("+-.0123456789") == 0;
-        if (valido) {
-            auto s = campo[0] == '+' ? campo.substr(1) : campo;
-            auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-            valido = r.ec == std::errc() && r.ptr == s.data() + s.size();
-        }
-        if (!valido)
-            throw ErrorEjecucion("Número no válido \"" + campo + "\" en el archivo \"" + t.archivo +
-                                 "\", línea " + std::to_string(linea));
+        auto r = std::from_chars(numero, p, v);
+        if (numero == p || r.ec != std::errc() || r.ptr != p || (*numero != '-' && *numero != '.' && (*numero < '0' || *numero > '9')))
+            throw ErrorEjecucion("Número no válido \"" + std::string(inicio, p) + "\" en el archivo \"" +
+                                 t.archivo + "\", línea " + std::to_string(linea));
         t.datos.push_back(v);
         // The number's end: blanks, then at most one comma.
         while (p < fin && esBlanco(*p)) ++p;
