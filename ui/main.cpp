@@ -1,5 +1,8 @@
 // Quelvaro: simulator of the processing cycle of a vertical steam autoclave.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "ui/aplicacion.h"
 #include "ui/interaccion.h"
@@ -7,6 +10,11 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quelvaro"));
+    // Qt's own texts (dialog buttons, text-box menus) in Spanish, like the rest.
+    QTranslator traduccion;
+    if (traduccion.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduccion);
     // A screenshot run when asked for (tools/capturas.sh).
     const QString dirCapturas = qEnvironmentVariable("AUTOCLAVE_CAPTURAS");
     if (!dirCapturas.isEmpty()) return capturas(dirCapturas);

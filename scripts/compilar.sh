@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds everything in build/ (Release).
+set -euo pipefail
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cmake -S "$raiz" -B "$raiz/build" -DCMAKE_BUILD_TYPE=Release \
+  -DAUTOCLAVE_UI=ON -DAUTOCLAVE_TESTS=ON -DAUTOCLAVE_BENCH=ON
+cmake --build "$raiz/build" -j"$(nproc)"

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs, from Debian's archive, whatever the simulator needs to build,
+# run and be tested and is not yet on this machine.
+set -euo pipefail
+
+paquetes=(
+  g++ cmake make
+  qt6-base-dev qt6-translations-l10n
+  nlohmann-json3-dev
+  libgtest-dev libbenchmark-dev
+  python3 python3-iapws
+  fonts-liberation
+  xvfb xauth
+)
+
+faltan=()
+for p in "${paquetes[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
+done
+[ ${#faltan[@]} -eq 0 ] && exit 0
+
+echo "Instalando: ${faltan[*]}"
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${faltan[@]}"

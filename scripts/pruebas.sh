@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test: the computation core,
+# the command line, the data tables and the windows (without a display).
+set -euo pipefail
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$raiz/scripts/instalar.sh"
+bash "$raiz/scripts/compilar.sh"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$raiz/build" --output-on-failure --timeout 300 -j"$(nproc)"
