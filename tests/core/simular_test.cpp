@@ -194,6 +194,15 @@ TEST_F(Simular, FallosNoCambianNada) {
              for (int r = 0; r < 90; ++r) t += std::to_string(300 + r) + ",1,1,1,1,1,1\n";
              s.escribeArchivo("propiedades.txt", t);
          }, {}, "Subíndice fuera del intervalo"},
+        {"vapor dañado", [](OperadorFalso&, Simular& s) {
+             s.escribeArchivo("propiedades.txt", "32.018,0.0887,0.016,3300,0,1075,1075\n40,0.12,x,1,1,1,1\n");
+         }, {}, "línea 2"},
+        {"division por cero", [](OperadorFalso&, Simular& s) {
+             // Equal liquid and vapour enthalpies: the condensate balance divides by zero.
+             std::string t;
+             for (int r = 0; r < 90; ++r) t += std::to_string(100 + 2 * r) + "," + std::to_string((100 + 2 * r) / 10.0) + ",1,1,100,100,100\n";
+             s.escribeArchivo("propiedades.txt", t);
+         }, {}, "División por cero"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
