@@ -254,6 +254,10 @@ void Form1::construye() {
         QLineEdit* c = cajas_.at("Text" + std::to_string(n));
         c->setText(QStringLiteral("0"));
         c->setEnabled(false);
+        // Display only, but the figures are what the operator came for: keep them legible.
+        QPalette p = c->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+        c->setPalette(p);
     }
     for (int n = 17; n <= 24; ++n) {
         auto* c = new QLineEdit(cliente);
