@@ -1,10 +1,10 @@
 #include "data/tablas.h"
 
+#include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 
+#include "data/archivo.h"
 #include "data/error.h"
 #include "data/interpola.h"
 #include "data/numeros.h"
@@ -13,19 +13,15 @@ namespace autoclave {
 
 namespace {
 
-std::string leeArchivo(const std::string& ruta) {
-    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(ruta.c_str(), "rb"), std::fclose);
-    if (!f) throw ErrorEjecucion("No se encontró el archivo \"" + ruta + "\"");
-    std::string contenido;
-    char buf[16384];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) contenido.append(buf, n);
-    if (std::ferror(f.get())) throw ErrorEjecucion("Error al leer el archivo \"" + ruta + "\"");
-    return contenido;
-}
-
 bool esBlanco(char c) { return c == ' ' || c == '\t'; }
 bool esFinLinea(char c) { return c == '\n' || c == '\r'; }
+
+// Every access to a column of the table requires it to exist.
+void compruebaColumna(const Tabla& t, int columna) {
+    if (columna < 0 || columna >= t.columnas)
+        throw ErrorEjecucion("Subíndice fuera del intervalo: la columna " + std::to_string(columna) +
+                             " no existe en \"" + t.archivo + "\"");
+}
 
 }  // namespace
 
@@ -63,7 +59,8 @@ Tabla leeTabla(const std::string& nombre, int filas, int columnas) {
         const char* numero = *inicio == '+' ? inicio + 1 : inicio;
         float v{};
         auto r = std::from_chars(numero, p, v);
-        if (numero == p || r.ec != std::errc() || r.ptr != p || (*numero != '-' && *numero != '.' && (*numero < '0' || *numero > '9')))
+        const bool palabra = std::isalpha(static_cast<unsigned char>(*numero));  // "inf", "nan"
+        if (palabra || r.ec != std::errc() || r.ptr != p)
             throw ErrorEjecucion("Número no válido \"" + std::string(inicio, p) + "\" en el archivo \"" +
                                  t.archivo + "\", línea " + std::to_string(linea));
         t.datos.push_back(v);
@@ -75,9 +72,7 @@ Tabla leeTabla(const std::string& nombre, int filas, int columnas) {
 }
 
 std::optional<Fila> buscaFila(const Tabla& t, int clave, float valor) {
-    if (clave < 0 || clave >= t.columnas)
-        throw ErrorEjecucion("Subíndice fuera del intervalo: la columna " + std::to_string(clave) +
-                             " no existe en \"" + t.archivo + "\"");
+    compruebaColumna(t, clave);
     for (int i = 0; i < t.filas; ++i) {
         float k = t(i, clave);
         if (k == valor) return Fila{i, true};
@@ -95,9 +90,7 @@ std::optional<Fila> buscaFila(const Tabla& t, int clave, float valor) {
 std::optional<float> buscaValor(const Tabla& t, int clave, int columna, float valor) {
     auto f = buscaFila(t, clave, valor);
     if (!f) return std::nullopt;
-    if (columna < 0 || columna >= t.columnas)
-        throw ErrorEjecucion("Subíndice fuera del intervalo: la columna " + std::to_string(columna) +
-                             " no existe en \"" + t.archivo + "\"");
+    compruebaColumna(t, columna);
     int i = f->indice;
     if (f->exacta) return t(i, columna);
     return interpola(t(i - 1, clave), t(i, clave), t(i - 1, columna), t(i, columna), valor);

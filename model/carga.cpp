@@ -1,23 +1,16 @@
 #include "model/carga.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "data/archivo.h"
 #include "data/cp1252.h"
-#include "data/error.h"
 
 namespace autoclave {
 
 namespace {
 
 std::string leeAyuda(const std::string& dir, const std::string& nombre) {
-    const std::string ruta = (std::filesystem::path(dir) / nombre).string();
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) throw ErrorEjecucion("No se encontró el archivo de ayuda \"" + ruta + "\"");
-    std::ostringstream s;
-    s << f.rdbuf();
-    return cp1252AUtf8(s.str());
+    return cp1252AUtf8(leeArchivo((std::filesystem::path(dir) / nombre).string()));
 }
 
 }  // namespace

@@ -87,13 +87,19 @@ void pasos(EstadoSim& e, Operador& op) {
     e.tempamb = aFahrenheit(in.textoAmbiente, in.unidadAmbiente, "Text3 (temperatura ambiente)");
     e.pamb = aPsi(in.textoPresion, in.unidadPresion, "Text4 (presión ambiente)");
     std::optional<float> celsiusAceptado, mmHgAceptado;
-    if (float c = aCelsius(e.tempamb); !(c >= 20.0f && c <= 34.0f)) {
-        validaTemperaturaAmbiente(op, c);
+    // A value the operator had to replace is valid where the typed one was
+    // not, so it differs from it.
+    const float celsius = aCelsius(e.tempamb);
+    float c = celsius;
+    validaTemperaturaAmbiente(op, c);
+    if (c != celsius) {
         celsiusAceptado = c;
         e.tempamb = guarda(c * 1.8 + 32, "la temperatura ambiente");
     }
-    if (float p = aMmHg(e.pamb); !(p >= 680.0f && p <= 740.0f)) {
-        validaPresionAmbiente(op, p);
+    const float mmHg = aMmHg(e.pamb);
+    float p = mmHg;
+    validaPresionAmbiente(op, p);
+    if (p != mmHg) {
         mmHgAceptado = p;
         e.pamb = guarda(p * kMmHgAPsiEntrada, "la presión ambiente");
     }

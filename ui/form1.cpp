@@ -415,8 +415,7 @@ void Form1::corregirClic() {
 }
 
 void Form1::abreArchivo() {
-    guardar_->setEnabled(false);
-    if (est_.ban > 0) guardar_->setEnabled(true);
+    guardar_->setEnabled(est_.ban > 0);
 }
 
 void Form1::guardarinforme() {

@@ -1,20 +1,24 @@
 #include "ui/medidas.h"
 
-QFont fuenteArial(double puntos, bool negrita) {
+namespace {
+
+QFont fuente(const QStringList& familias, double puntos, bool negrita) {
     QFont f;
-    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    f.setFamilies(familias);
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(puntos);
     f.setBold(negrita);
     return f;
 }
 
+}  // namespace
+
+QFont fuenteArial(double puntos, bool negrita) {
+    return fuente({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, puntos, negrita);
+}
+
 QFont fuenteSansSerif(double puntos, bool negrita) {
-    QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                   QStringLiteral("Liberation Sans")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(puntos);
-    f.setBold(negrita);
-    return f;
+    return fuente({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                   QStringLiteral("Liberation Sans")},
+                  puntos, negrita);
 }
