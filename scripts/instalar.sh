@@ -5,12 +5,15 @@ set -euo pipefail
 
 paquetes=(
   g++ cmake make
-  qt6-base-dev qt6-translations-l10n
+  qt6-base-dev qt6-translations-l10n qt6-charts-dev qt6-svg-dev
   nlohmann-json3-dev
   libgtest-dev libbenchmark-dev
   python3 python3-iapws
   fonts-liberation
   xvfb xauth
+  poppler-utils
+  clang libclang-rt-14-dev
+  dpkg-dev lintian desktop-file-utils appstream help2man
 )
 
 faltan=()
