@@ -1,13 +1,9 @@
 #include "cli/salida.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "data/error.h"
+#include "cli/escritura.h"
 #include "model/informe.h"
 
 namespace autoclave::cli {
@@ -59,19 +55,7 @@ std::string comoJson(const EstadoSim& e, const std::vector<std::pair<std::string
 }
 
 void guardaInforme(const EstadoSim& est, const std::string& ruta) {
-    const std::string bytes = informeArchivo(est);
-    const std::string temporal = ruta + ".tmp";
-    auto falla = [&](const std::string& que) {
-        std::string razon = std::strerror(errno);
-        std::remove(temporal.c_str());
-        throw ErrorEjecucion("No se pudo guardar el informe en \"" + ruta + "\" (" + que + "): " + razon);
-    };
-    FILE* f = std::fopen(temporal.c_str(), "wb");
-    if (!f) falla("al crear el archivo");
-    bool bien = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    bien = std::fclose(f) == 0 && bien;
-    if (!bien) falla("al escribir");
-    if (std::rename(temporal.c_str(), ruta.c_str()) != 0) falla("al reemplazar el archivo");
+    escribeAtomico(ruta, informeArchivo(est), "el informe");
 }
 
 }  // namespace autoclave::cli

@@ -320,6 +320,11 @@ void Form1::construyeMenus() {
     connect(guardar_, &QAction::triggered, this, &Form1::guardarinforme);
     connect(salir, &QAction::triggered, this, [this] { io_.salir(); });
 
+    // Views of the last run beyond its boxes.
+    ver_ = menuBar()->addMenu(QStringLiteral("&Ver"));
+    ver_->setObjectName(QStringLiteral("mnuver"));
+    ver_->menuAction()->setObjectName(QStringLiteral("mnuver"));
+
     QMenu* ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
     ayuda->setObjectName(QStringLiteral("mnuayuda"));
     ayuda->menuAction()->setObjectName(QStringLiteral("mnuayuda"));
@@ -400,7 +405,8 @@ void Form1::informaError(const std::exception& e) { mensaje(e.what(), "ERROR", t
 
 void Form1::simularClic() {
     try {
-        autoclave::simular(est_, *this);
+        const autoclave::EntradaSim entrada = autoclave::leeEntradas(*this);
+        if (autoclave::simular(est_, *this)) entradaCorrida_ = entrada;
     } catch (const autoclave::ErrorEjecucion& e) {
         informaError(e);
     }
@@ -413,6 +419,8 @@ void Form1::corregirClic() {
         informaError(e);
     }
 }
+
+autoclave::OpcionesCiclo Form1::opcionesCiclo() const { return {}; }
 
 void Form1::abreArchivo() {
     guardar_->setEnabled(est_.ban > 0);

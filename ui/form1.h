@@ -8,7 +8,9 @@
 #include <string>
 
 #include "data/operador.h"
+#include "model/ciclo.h"
 #include "model/estadosim.h"
+#include "model/simular.h"
 
 class QAction;
 class QButtonGroup;
@@ -52,6 +54,13 @@ public:
     // Writes the results report and says where it went.
     void guardarinforme();
 
+    // The inputs and sprinkler state of the last completed run, as read when
+    // it started; what is drawn or reported from the run uses these.
+    const autoclave::EntradaSim& entradaCorrida() const { return entradaCorrida_; }
+    // Process time, Tref and z of the cycle: the chart window's while it is
+    // open, otherwise the defaults.
+    autoclave::OpcionesCiclo opcionesCiclo() const;
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -78,6 +87,8 @@ private:
     QLabel* imagenes_[3] = {};
     QWidget* marcosEtapa_[3] = {};
     QAction* guardar_ = nullptr;
+    QMenu* ver_ = nullptr;
+    autoclave::EntradaSim entradaCorrida_;
     QPointer<Ayuda> aa_;
     QPointer<Ayuda> ap_;
     QPointer<Opciones> op_;

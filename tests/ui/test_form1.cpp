@@ -258,7 +258,7 @@ TEST_F(Disposicion, NothingIsClipped) {
 TEST_F(Disposicion, MenusWithAccessKeys) {
     abre();
     const QList<QAction*> principales = form_->menuBar()->actions();
-    ASSERT_EQ(principales.size(), 2);
+    ASSERT_EQ(principales.size(), 3);
     struct Menu {
         const char* nombre;
         const char* texto;
@@ -266,9 +266,10 @@ TEST_F(Disposicion, MenusWithAccessKeys) {
     };
     const Menu menus[] = {
         {"mnuarchivo", "&Archivo", {{"mnuop", "&Opciones"}, {"mnuguardaritem", "&Guardar "}, {"mnusaliritem", "&Salir"}}},
+        {"mnuver", "&Ver", {}},
         {"mnuayuda", "&Ayuda", {{"mnuAA", "&Acerca del Autoclave"}, {"mnuAP", "&Acerca del Programa"}}},
     };
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         QMenu* m = principales[i]->menu();
         ASSERT_TRUE(m);
         EXPECT_EQ(m->objectName(), q(menus[i].nombre));
