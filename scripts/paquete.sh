@@ -8,6 +8,7 @@ bash "$raiz/scripts/compilar.sh"
 rm -rf "$raiz/build/paquete-deb"
 (cd "$raiz/build" && cpack -G DEB --config CPackConfig.cmake >/dev/null)
 mkdir -p "$raiz/dist"
+rm -f "$raiz"/dist/quelvaro_*.deb  # only the package just built
 paquetes=("$raiz"/build/paquete-deb/quelvaro_*.deb)
 [ ${#paquetes[@]} -eq 1 ] && [ -f "${paquetes[0]}" ] || { echo "CPack no escribió un paquete" >&2; exit 1; }
 cp "${paquetes[0]}" "$raiz/dist/"
