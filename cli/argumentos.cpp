@@ -89,6 +89,9 @@ Simula un ciclo del autoclave vertical de vapor (venteo, coccion y
 enfriamiento) con los archivos de datos del directorio actual
 (propiedades.txt, "Propiedades del aire.txt", temperatura.txt, latitud.txt)
 y escribe el informe de resultados de 20 lineas en la salida estandar.
+Si el directorio actual no contiene ninguno de esos archivos ni las ayudas
+(ayudautoclave.txt, ayudaProg.txt), usa los instalados junto al programa
+(../share/quelvaro; /usr/share/quelvaro en el paquete).
 
 Opciones (la unidad va pegada al numero, en mayusculas o minusculas):
   --temperatura VALOR   temperatura seleccionada en el registrador,

@@ -1,11 +1,13 @@
 // autoclave-cli: one simulation with the simulator's own computation core,
 // from the data files of the current directory, for scripts and batch studies.
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 
 #include "cli/argumentos.h"
 #include "cli/operador_cli.h"
 #include "cli/salida.h"
+#include "data/carpeta.h"
 #include "data/error.h"
 #include "model/carga.h"
 #include "model/informe.h"
@@ -25,6 +27,10 @@ int main(int argc, char** argv) {
         std::cout << cli::textoAyuda();
         return 0;
     }
+
+    // An installed copy finds its data folder next to its binary.
+    const char* ruta = std::getenv("PATH");
+    fijaCarpetaPrograma(carpetaDelPrograma(argc > 0 ? argv[0] : "", ruta ? ruta : ""));
 
     EstadoSim est;
     est.ros = args.soloCorrelaciones ? 0 : 1;

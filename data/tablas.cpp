@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "data/archivo.h"
+#include "data/carpeta.h"
 #include "data/error.h"
 #include "data/interpola.h"
 #include "data/numeros.h"
@@ -26,7 +27,7 @@ void compruebaColumna(const Tabla& t, int columna) {
 }  // namespace
 
 std::string rutaDatos(const std::string& nombre) {
-    return (std::filesystem::current_path() / nombre).string();
+    return (carpetaDatos(std::filesystem::current_path()) / nombre).string();
 }
 
 Tabla leeTabla(const std::string& nombre, int filas, int columnas) {

@@ -21,7 +21,8 @@ struct Tabla {
     float operator()(int fila, int columna) const { return datos[static_cast<size_t>(fila * columnas + columna)]; }
 };
 
-// Path of a data file in the current directory.
+// Path of a data file in the current directory (or in the installed data
+// folder when the current one holds none of the data files: data/carpeta.h).
 std::string rutaDatos(const std::string& nombre);
 
 // Reads filas × columnas numbers from the file `nombre` of the current

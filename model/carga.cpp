@@ -18,9 +18,9 @@ std::string leeAyuda(const std::string& dir, const std::string& nombre) {
 void cargaEstado(EstadoSim& est, const std::string& dir) {
     est.ros = 1;
     est.ban = 0;
-    est.direccc = dir;
-    est.sContenido = leeAyuda(dir, kAyudaAutoclave);
-    est.sContenido2 = Valor(leeAyuda(dir, kAyudaPrograma));
+    est.direccc = carpetaDatos(dir).string();
+    est.sContenido = leeAyuda(est.direccc, kAyudaAutoclave);
+    est.sContenido2 = Valor(leeAyuda(est.direccc, kAyudaPrograma));
 }
 
 void fijaTiempoVenteo(EstadoSim& est) { est.tventeo = Valor(92.5); }

@@ -2,15 +2,14 @@
 // What the main window's load sequence does to the process state.
 #include <string>
 
+#include "data/carpeta.h"
 #include "model/estadosim.h"
 
 namespace autoclave {
 
-inline const std::string kAyudaAutoclave = "ayudautoclave.txt";
-inline const std::string kAyudaPrograma = "ayudaProg.txt";
-
-// ros = 1, ban = 0, direccc = dir, and both help texts read whole from dir
-// (Windows-1252 turned into UTF-8). Throws ErrorEjecucion naming the file
+// ros = 1, ban = 0, direccc = the folder of the help files (dir, or the
+// installed data folder when dir holds none of the data files), and both
+// help texts read whole from it (Windows-1252 turned into UTF-8). Throws ErrorEjecucion naming the file
 // when a help file is missing.
 void cargaEstado(EstadoSim& est, const std::string& dir);
 

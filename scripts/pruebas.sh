@@ -7,3 +7,6 @@ bash "$raiz/scripts/instalar.sh"
 bash "$raiz/scripts/compilar.sh"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$raiz/build" --output-on-failure --timeout 300 -j"$(nproc)"
+# The Debian package: builds, passes lintian and the menu and AppStream
+# validators, and runs unpacked from an empty folder.
+bash "$raiz/scripts/comprobar_paquete.sh"
