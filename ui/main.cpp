@@ -6,10 +6,12 @@
 
 #include "ui/aplicacion.h"
 #include "ui/interaccion.h"
+#include "ui/teclado.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quelvaro"));
+    instalaTeclaEntrar();
     // Qt's own texts (dialog buttons, text-box menus) in Spanish, like the rest.
     QTranslator traduccion;
     if (traduccion.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
