@@ -11,7 +11,8 @@ paquetes=(
   python3 python3-iapws
   fonts-liberation
   xvfb xauth
-  poppler-utils librsvg2-bin
+  poppler-utils
+  librsvg2-bin
   clang libclang-rt-14-dev
   dpkg-dev lintian desktop-file-utils appstream help2man
 )

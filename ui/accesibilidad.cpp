@@ -71,7 +71,10 @@ void describeForm1(QWidget* v) {
         nombra(caja, mayuscula(magnitud));
         const QString de = QLatin1String(f.articulo) == QLatin1String("el") ? QStringLiteral("del ")
                                                                             : QStringLiteral("de la ");
-        nombra(hijo(v, f.lista), QStringLiteral("Unidad ") + de + magnitud);
+        // Qt's Linux bridge names a drop-down list by its selected entry; the unit's
+        // name then travels as the description.
+        const QString unidad = QStringLiteral("Unidad ") + de + magnitud;
+        nombra(hijo(v, f.lista), unidad, unidad);
         if (f.etiqueta)
             if (auto* e = hijo<QLabel>(v, f.etiqueta)) e->setBuddy(caja);
         // Result boxes show figures only: greyed for the eye, read-only for a screen reader.

@@ -114,6 +114,8 @@ AccionTecla filtraTecla(const QKeyEvent& tecla) {
     const int clave = tecla.key();
     if (clave == Qt::Key_Return || clave == Qt::Key_Enter) return AccionTecla::Descarta;
     if (clave == Qt::Key_Backspace) return AccionTecla::Pasa;
+    // Tab and Shift+Tab move the focus, whatever text they carry.
+    if (clave == Qt::Key_Tab || clave == Qt::Key_Backtab) return AccionTecla::Pasa;
     // The clipboard shortcuts type control characters: refused whatever text they carry.
     if (tecla.matches(QKeySequence::Copy) || tecla.matches(QKeySequence::Cut) || tecla.matches(QKeySequence::Paste))
         return AccionTecla::DescartaConPitido;
