@@ -19,7 +19,17 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* evento) override {
-        if (evento->type() == QEvent::Show || evento->type() == QEvent::ScreenChangeInternal) actualiza();
+        switch (evento->type()) {
+            case QEvent::Show:
+            case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+            case QEvent::DevicePixelRatioChange:
+#endif
+                actualiza();
+                break;
+            default:
+                break;
+        }
         return false;
     }
 
