@@ -12,6 +12,8 @@ paquetes=(
   fonts-liberation
   xvfb xauth
   poppler-utils
+  librsvg2-bin
+  at-spi2-core libglib2.0-bin dbus-daemon xdotool
   clang libclang-rt-14-dev
   dpkg-dev lintian desktop-file-utils appstream help2man
 )

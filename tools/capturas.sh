@@ -4,7 +4,8 @@
 # Starts the built program in share/ in its screenshot mode: it gets past the
 # start window, runs one simulation with the initial inputs and saves each
 # stage, the start window, the help windows and the options window as PNG
-# files in docs/capturas/.
+# files in docs/capturas/, then the main and small windows again at 200 %
+# and on a dark desktop.
 set -euo pipefail
 
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -36,5 +37,27 @@ for nombre in inicio venteo coccion enfriamiento ayuda_autoclave ayuda_programa 
     exit 1
   fi
   cp "$temporal/$nombre.png" "$destino/$nombre.png"
+done
+
+# The same program at 200 % (QT_SCALE_FACTOR=2, as on a high-density screen)
+# and on a desktop with dark colours (AUTOCLAVE_CAPTURAS_PALETA=oscura).
+# name of the copy <- screenshot of that run
+otra_vez() {
+  local dir="$temporal/$1"; shift
+  mkdir -p "$dir"
+  env AUTOCLAVE_CAPTURAS="$dir" QT_QPA_PLATFORM=xcb "$@" \
+    timeout 120 xvfb-run -a -s "-screen 0 2048x1600x24" "$programa"
+}
+otra_vez escala QT_SCALE_FACTOR=2
+otra_vez oscura AUTOCLAVE_CAPTURAS_PALETA=oscura
+for par in escala200:escala/coccion escala200_inicio:escala/inicio \
+           oscuro:oscura/coccion oscuro_inicio:oscura/inicio \
+           oscuro_ayuda:oscura/ayuda_autoclave oscuro_opciones:oscura/opciones; do
+  nombre="${par%%:*}"; origen="$temporal/${par#*:}.png"
+  if [[ ! -s "$origen" ]]; then
+    echo "Falta la captura $nombre.png" >&2
+    exit 1
+  fi
+  cp "$origen" "$destino/$nombre.png"
 done
 echo "Capturas en $destino"

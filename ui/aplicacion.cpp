@@ -11,9 +11,12 @@
 
 #include "ui/form1.h"
 #include "ui/interaccion.h"
+#include "ui/paleta.h"
+#include "ui/teclado.h"
 #include "ui/ventanas.h"
 
 int arranca(Interaccion& io) {
+    instalaTeclaEntrar();
     Form1 ventana(io);
     if (!ventana.carga(QDir::currentPath())) return 1;
     ventana.show();
@@ -67,6 +70,10 @@ private:
 
 int capturas(const QString& dir) {
     QDir().mkpath(dir);
+    instalaTeclaEntrar();
+    // AUTOCLAVE_CAPTURAS_PALETA=oscura: as on a desktop with dark colours.
+    if (qEnvironmentVariable("AUTOCLAVE_CAPTURAS_PALETA") == QLatin1String("oscura"))
+        QApplication::setPalette(paletaOscura());
     InteraccionCapturas io(dir);
     Form1 ventana(io);
     if (!ventana.carga(QDir::currentPath())) return 1;

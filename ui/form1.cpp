@@ -24,9 +24,12 @@
 #include "model/informe.h"
 #include "model/simular.h"
 #include "model/unidades.h"
+#include "ui/accesibilidad.h"
 #include "ui/barraestado.h"
 #include "ui/interaccion.h"
+#include "ui/laminas.h"
 #include "ui/medidas.h"
+#include "ui/paleta.h"
 #include "ui/ventanas.h"
 
 static void iniciaRecursos() { Q_INIT_RESOURCE(imagenes); }
@@ -111,6 +114,8 @@ AccionTecla filtraTecla(const QKeyEvent& tecla) {
     const int clave = tecla.key();
     if (clave == Qt::Key_Return || clave == Qt::Key_Enter) return AccionTecla::Descarta;
     if (clave == Qt::Key_Backspace) return AccionTecla::Pasa;
+    // Tab and Shift+Tab move the focus, whatever text they carry.
+    if (clave == Qt::Key_Tab || clave == Qt::Key_Backtab) return AccionTecla::Pasa;
     // The clipboard shortcuts type control characters: refused whatever text they carry.
     if (tecla.matches(QKeySequence::Copy) || tecla.matches(QKeySequence::Cut) || tecla.matches(QKeySequence::Paste))
         return AccionTecla::DescartaConPitido;
@@ -132,6 +137,11 @@ Form1::Form1(Interaccion& io, QWidget* padre) : QMainWindow(padre), io_(io) {
     construye();
     construyeMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The pictures are light: dark text on them whatever the desktop's colours.
+    setPalette(paletaClara());
+    describeVentana(this);
+    // The reading order starts at the stages; the operator starts at the recorder temperature.
+    cajas_.at("Text1")->setFocus();
 }
 
 Form1::~Form1() {
@@ -149,11 +159,11 @@ void Form1::construye() {
     const QFont negrita = fuenteArial(8.25, true);
 
     // The stage pictures lie behind every other control.
-    const char* imagenes[] = {":/imagenes/venteo.jpg", ":/imagenes/coccion.jpg", ":/imagenes/enfriamiento.jpg"};
+    const char* imagenes[] = {"venteo", "coccion", "enfriamiento"};
     for (int i = 0; i < 3; ++i) {
         auto* imagen = new QLabel(cliente);
         imagen->setObjectName(QStringLiteral("Image%1").arg(i + 1));
-        imagen->setPixmap(QPixmap(QString::fromLatin1(imagenes[i])));
+        ponLamina(imagen, QString::fromLatin1(imagenes[i]));
         imagen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         coloca(imagen, -240, 0, 12000, 9750);
         imagenes_[i] = imagen;

@@ -7,12 +7,14 @@
 #include "data/carpeta.h"
 #include "ui/aplicacion.h"
 #include "ui/interaccion.h"
+#include "ui/teclado.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quelvaro"));
     // An installed copy finds its data folder next to its binary.
     autoclave::fijaCarpetaPrograma(QCoreApplication::applicationDirPath().toStdString());
+    instalaTeclaEntrar();
     // Qt's own texts (dialog buttons, text-box menus) in Spanish, like the rest.
     QTranslator traduccion;
     if (traduccion.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),

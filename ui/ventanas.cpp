@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "ui/accesibilidad.h"
+#include "ui/laminas.h"
 #include "ui/medidas.h"
 
 namespace {
@@ -35,7 +37,7 @@ Ini::Ini(QWidget* padre) : QDialog(padre) {
 
     auto* imagen = new QLabel(this);
     imagen->setObjectName(QStringLiteral("Image1"));
-    imagen->setPixmap(QPixmap(QStringLiteral(":/imagenes/inicio.jpg")));
+    ponLamina(imagen, QStringLiteral("inicio"));
     coloca(imagen, 120, 120, 4500, 4500);
 
     auto* entrar = boton(this, "Command1", QStringLiteral("Entrar"));
@@ -43,6 +45,7 @@ Ini::Ini(QWidget* padre) : QDialog(padre) {
     entrar->setAutoDefault(false);
     coloca(entrar, 360, 4080, 1215, 375);
     connect(entrar, &QPushButton::clicked, this, &QDialog::accept);
+    describeVentana(this);
 }
 
 Ayuda::Ayuda(Tipo tipo) {
@@ -84,6 +87,7 @@ Ayuda::Ayuda(Tipo tipo) {
     else
         coloca(atras, 4320, 4200, 855, 375);
     connect(atras, &QPushButton::clicked, this, &QWidget::close);
+    describeVentana(this);
 }
 
 void Ayuda::muestra(const QString& texto) {
@@ -132,4 +136,5 @@ Opciones::Opciones(std::function<void(int16_t)> fijaRos) : fijaRos_(std::move(fi
         fijaRos_(soloCorrelaciones->isChecked() ? 0 : 1);
         close();
     });
+    describeVentana(this);
 }

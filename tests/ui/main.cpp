@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "ui/teclado.h"
+
 namespace {
 
 // The offscreen platform says what it cannot do on every window; that is noise here.
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", casa.path().toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quelvaro"));
+    instalaTeclaEntrar();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

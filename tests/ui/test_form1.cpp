@@ -528,7 +528,7 @@ TEST_F(Etapas, ExactlyOnePictureAndOneResultFrame) {
         }
         // The picture lies behind every control and fills the client area.
         auto* imagen = hijo<QLabel>(q(c.imagen));
-        EXPECT_EQ(imagen->pixmap().size(), QSize(800, 650)) << c.imagen;
+        EXPECT_EQ(imagen->pixmap().deviceIndependentSize().toSize(), QSize(800, 650)) << c.imagen;
         // Children are kept in stacking order, the lowest first.
         const QObjectList hermanos = form_->centralWidget()->children();
         for (QObject* o : hermanos) {

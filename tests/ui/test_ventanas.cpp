@@ -319,7 +319,7 @@ TEST_F(Arranque, StartWindowIsModalAndEitherWayOfClosingItGoesOn) {
                 EXPECT_EQ(ini->size(), QSize(319, 317));
                 auto* imagen = ini->findChild<QLabel*>(q("Image1"));
                 EXPECT_EQ(imagen->geometry(), QRect(8, 8, 300, 300));
-                EXPECT_EQ(imagen->pixmap().size(), QSize(300, 300));
+                EXPECT_EQ(imagen->pixmap().deviceIndependentSize().toSize(), QSize(300, 300));
                 auto* entrar = ini->findChild<QPushButton*>(q("Command1"));
                 EXPECT_EQ(entrar->text(), q("Entrar"));
                 EXPECT_EQ(entrar->geometry(), QRect(24, 272, 81, 25));
