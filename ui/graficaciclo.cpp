@@ -106,14 +106,14 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     letalidad_->chart()->setTitle(QStringLiteral("Letalidad acumulada y nivel de agua"));
     Series& s = series_;
     s.temperaturaEsquema = estados_->agregaSerie(
-        QStringLiteral("Temperatura, venteo y estabilización (recta esquemática)"), kTemperatura, true, false);
+        QStringLiteral("Temperatura (esquemática)"), kTemperatura, true, false);
     s.temperatura = estados_->agregaSerie(QStringLiteral("Temperatura"), kTemperatura, false, false);
     s.presionEsquema = estados_->agregaSerie(
-        QStringLiteral("Presión, venteo y estabilización (esquemática)"), kPresion, true, true);
+        QStringLiteral("Presión (esquemática)"), kPresion, true, true);
     s.presion = estados_->agregaSerie(QStringLiteral("Presión absoluta"), kPresion, false, true);
     s.f0 = letalidad_->agregaSerie(QStringLiteral("F0 acumulado"), kF0, false, false);
     s.nivel = letalidad_->agregaSerie(QStringLiteral("Nivel de agua (enfriamiento)"), kNivel, false, true);
-    letalidad_->tituloEjes(QStringLiteral("F0 acumulado (min)"), QStringLiteral("Nivel de agua (cm)"));
+    letalidad_->tituloEjes(QStringLiteral("F0 (min)"), QStringLiteral("Nivel de agua (cm)"));
 
     graficas_ = new QWidget;
     graficas_->setObjectName(QStringLiteral("graficas"));
@@ -126,17 +126,21 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     tabla_->setObjectName(QStringLiteral("tablaF0"));
     tabla_->setAccessibleName(QStringLiteral("F0 por etapa"));
     tabla_->setHorizontalHeaderLabels(
-        {QStringLiteral("Etapa"), QStringLiteral("Inicio (min)"), QStringLiteral("Fin (min)"), QStringLiteral("F0 (min)")});
+        {QStringLiteral("Etapa"), QStringLiteral("Inicio"), QStringLiteral("Fin"), QStringLiteral("F0")});
     tabla_->verticalHeader()->hide();
     tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabla_->setSelectionMode(QAbstractItemView::NoSelection);
-    tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tabla_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tabla_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabla_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabla_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
     auto* nota = new QLabel(QStringLiteral(
         "F0 es la letalidad de la atmósfera del autoclave: una cota superior de la que recibe el punto de "
         "calentamiento más lento de los envases, que se calienta después y más despacio.\n\n"
-        "Las líneas discontinuas del venteo y la estabilización son rectas esquemáticas entre sus extremos, "
-        "no un modelo del calentamiento."));
+        "Las líneas discontinuas (esquemáticas) del venteo y la estabilización son rectas entre sus extremos, "
+        "no un modelo del calentamiento; su F0 es el de esas rectas."));
     nota->setObjectName(QStringLiteral("nota"));
     nota->setWordWrap(true);
     sinDatos_ = new QLabel(QStringLiteral(
@@ -148,14 +152,16 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     sinDatos_->hide();
 
     auto* lado = new QVBoxLayout;
-    lado->addWidget(new QLabel(QStringLiteral("F0 por etapa (Tref y z de arriba):")));
+    auto* titulo = new QLabel(QStringLiteral("Tiempos y F0 por etapa, en minutos, con el Tref y la z de arriba:"));
+    titulo->setWordWrap(true);
+    lado->addWidget(titulo);
     lado->addWidget(tabla_);
     lado->addWidget(nota);
     lado->addWidget(sinDatos_);
     lado->addStretch(1);
     auto* ladoW = new QWidget;
     ladoW->setLayout(lado);
-    ladoW->setFixedWidth(330);
+    ladoW->setFixedWidth(300);
 
     auto* cuerpo = new QHBoxLayout;
     cuerpo->addWidget(graficas_, 1);
@@ -163,7 +169,7 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(entradas);
     todo->addLayout(cuerpo, 1);
-    resize(1180, 760);
+    resize(1000, 720);
 
     for (QDoubleSpinBox* e : {tiempo_, tref_, z_})
         connect(e, &QDoubleSpinBox::valueChanged, this, &GraficaCiclo::redibuja);

@@ -3,6 +3,7 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QGraphicsSimpleTextItem>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
@@ -28,7 +29,8 @@ void rango(const std::vector<QLineSeries*>& series, QValueAxis* eje) {
         max = 1;
     }
     const double margen = std::max((max - min) * 0.05, std::max(std::abs(max) * 0.01, 1e-3));
-    eje->setRange(min - margen, max + margen);
+    // Quantities that cannot be negative (F0, level) keep their axis at 0.
+    eje->setRange(min >= 0 ? std::max(0.0, min - margen) : min - margen, max + margen);
     eje->applyNiceNumbers();
 }
 
@@ -38,6 +40,7 @@ GraficaEtapas::GraficaEtapas(QWidget* padre) : QChartView(padre) {
     auto* c = new QChart;
     c->setMargins(QMargins(4, 4, 4, 4));
     c->legend()->setAlignment(Qt::AlignBottom);
+    c->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);  // dashed lines show dashed
     tiempo_ = new QValueAxis;
     tiempo_->setTitleText(QStringLiteral("Tiempo (min)"));
     tiempo_->setLabelFormat(QStringLiteral("%g"));
