@@ -110,6 +110,10 @@ Ciclo calculaCiclo(const EstadoSim& est, bool abiertos, const OpcionesCiclo& opc
     auto presionA = [&](float T) { return std::max(pbar, consulta(vapor, kTemperatura, kPresion, T, "ºF")); };
 
     Ciclo ciclo;
+    ciclo.puntos.reserve(static_cast<size_t>(
+        (est.tventeo.numero() + est.testabiliza.numero() + opciones.tiempoProcesoMin * 60.0 + est.tenfria.numero()) /
+            kPasoPuntos +
+        8));
     ciclo.opciones = opciones;
     ciclo.abiertos = abiertos;
     const double tint = est.tint.numero();
@@ -136,7 +140,7 @@ Ciclo calculaCiclo(const EstadoSim& est, bool abiertos, const OpcionesCiclo& opc
     c.etapa(
         EtapaCiclo::Proceso, opciones.tiempoProcesoMin * 60.0, false,
         [&](double) { return PuntoCiclo{0, EtapaCiclo::Proceso, static_cast<float>(tint), pProceso, {}, {}}; },
-        [&](double s0, double s1) { return letalidadRecta(let, tint, tint, s1 - s0); });
+        [tasa = tasaLetal(let, tint)](double s0, double s1) { return tasa * (s1 - s0) / 60; });
 
     auto curva = [&](double t) { return temperaturaEnfriando(est.temp, abiertos, t); };
     c.etapa(
