@@ -15,9 +15,11 @@
 #include <QSvgGenerator>
 #include <QTableWidget>
 #include <QValueAxis>
+#include <algorithm>
 
 #include "data/error.h"
 #include "model/csvciclo.h"
+#include "model/trazo.h"
 #include "ui/graficaetapas.h"
 #include "ui/interaccion.h"
 
@@ -39,6 +41,17 @@ QDoubleSpinBox* numero(double min, double max, double valor, const QString& sufi
     s->setAccessibleName(accesible);
     s->setToolTip(accesible);
     return s;
+}
+
+// The line as drawn: points closer than a ten-thousandth of its span to the
+// line through their neighbours are left out, which keeps long holds cheap.
+QList<QPointF> traza(const std::vector<autoclave::PuntoTrazo>& puntos) {
+    if (puntos.empty()) return {};
+    auto [min, max] = std::minmax_element(puntos.begin(), puntos.end(),
+                                          [](const auto& a, const auto& b) { return a.y < b.y; });
+    QList<QPointF> r;
+    for (const auto& p : autoclave::simplificaTrazo(puntos, (max->y - min->y) * 1e-4)) r.append({p.x, p.y});
+    return r;
 }
 
 QString f0Texto(const std::optional<float>& f0) {
@@ -222,21 +235,21 @@ void GraficaCiclo::redibuja() {
     const autoclave::Ciclo& c = *ciclo_;
     const UnidadesCiclo u = unidades();
 
-    QList<QPointF> tEsq, t, pEsq, p, f0, nivel;
+    std::vector<autoclave::PuntoTrazo> tEsq, t, pEsq, p, f0, nivel;
     for (const autoclave::PuntoCiclo& punto : c.puntos) {
         const double x = punto.t / 60.0;
         const bool esquema = c.tramos[static_cast<size_t>(punto.etapa)].esquematica;
-        if (punto.temperatura) (esquema ? tEsq : t).append({x, autoclave::temperaturaEn(*punto.temperatura, u)});
-        if (punto.presion) (esquema ? pEsq : p).append({x, autoclave::presionEn(*punto.presion, u)});
-        if (punto.f0) f0.append({x, *punto.f0});
-        if (punto.nivel) nivel.append({x, *punto.nivel});
+        if (punto.temperatura) (esquema ? tEsq : t).push_back({x, autoclave::temperaturaEn(*punto.temperatura, u)});
+        if (punto.presion) (esquema ? pEsq : p).push_back({x, autoclave::presionEn(*punto.presion, u)});
+        if (punto.f0) f0.push_back({x, *punto.f0});
+        if (punto.nivel) nivel.push_back({x, *punto.nivel});
     }
-    s.temperaturaEsquema->replace(tEsq);
-    s.temperatura->replace(t);
-    s.presionEsquema->replace(pEsq);
-    s.presion->replace(p);
-    s.f0->replace(f0);
-    s.nivel->replace(nivel);
+    s.temperaturaEsquema->replace(traza(tEsq));
+    s.temperatura->replace(traza(t));
+    s.presionEsquema->replace(traza(pEsq));
+    s.presion->replace(traza(p));
+    s.f0->replace(traza(f0));
+    s.nivel->replace(traza(nivel));
 
     estados_->tituloEjes(QStringLiteral("Temperatura (%1)").arg(qs(autoclave::simboloTemperatura(u))),
                          QStringLiteral("Presión absoluta (%1)").arg(qs(autoclave::simboloPresion(u))));
