@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ciclo.h"
+
 namespace autoclave::cli {
 
 struct Argumentos {
@@ -18,6 +20,9 @@ struct Argumentos {
     bool json = false;
     std::optional<std::string> salida;
     bool ayuda = false;
+    // The cycle (--ciclo) and its process time, Tref and z.
+    bool ciclo = false;
+    OpcionesCiclo opcionesCiclo;
 };
 
 // Raises std::invalid_argument with a Spanish message on a bad argument.

@@ -7,9 +7,11 @@
 #include "cli/argumentos.h"
 #include "cli/operador_cli.h"
 #include "cli/salida.h"
+#include "cli/salidaciclo.h"
 #include "data/carpeta.h"
 #include "data/error.h"
 #include "model/carga.h"
+#include "model/ciclo.h"
 #include "model/informe.h"
 #include "model/simular.h"
 
@@ -36,9 +38,11 @@ int main(int argc, char** argv) {
     est.ros = args.soloCorrelaciones ? 0 : 1;
     fijaTiempoVenteo(est);
     cli::OperadorCli op(args);
+    std::optional<Ciclo> ciclo;
     try {
         simular(est, op);
         if (args.salida) cli::guardaInforme(est, *args.salida);
+        if (args.ciclo) ciclo = calculaCiclo(est, args.aspersoresAbiertos, args.opcionesCiclo);
     } catch (const cli::FueraDeRango& f) {
         std::cerr << f.mensaje << "\n" << f.prompt << "\n";
         return 2;
@@ -48,9 +52,15 @@ int main(int argc, char** argv) {
     }
 
     if (args.json) {
-        std::cout << cli::comoJson(est, op.escritas()) << "\n";
+        std::string json = cli::comoJson(est, op.escritas());
+        if (ciclo) json = cli::conCiclo(json, *ciclo);
+        std::cout << json << "\n";
     } else {
         for (const std::string& linea : lineasInforme(est)) std::cout << linea << "\n";
+        if (ciclo) {
+            std::cout << "\n";
+            for (const std::string& linea : cli::tablaCiclo(*ciclo)) std::cout << linea << "\n";
+        }
     }
     return 0;
 }

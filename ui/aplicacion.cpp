@@ -92,7 +92,8 @@ int capturas(const QString& dir) {
         const char* archivo;
     };
     const Ventana ventanas[] = {
-        {"mnuAA", "AA", "ayuda_autoclave"}, {"mnuAP", "AP", "ayuda_programa"}, {"mnuop", "op", "opciones"}};
+        {"mnuAA", "AA", "ayuda_autoclave"}, {"mnuAP", "AP", "ayuda_programa"}, {"mnuop", "op", "opciones"},
+        {"mnugraficaciclo", "GraficaCiclo", "ciclo"}};
     for (const Ventana& v : ventanas) {
         ventana.findChild<QAction*>(QString::fromLatin1(v.accion))->trigger();
         QWidget* hallada = nullptr;

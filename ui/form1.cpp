@@ -26,6 +26,7 @@
 #include "model/unidades.h"
 #include "ui/accesibilidad.h"
 #include "ui/barraestado.h"
+#include "ui/graficaciclo.h"
 #include "ui/interaccion.h"
 #include "ui/laminas.h"
 #include "ui/medidas.h"
@@ -148,6 +149,7 @@ Form1::~Form1() {
     delete aa_;
     delete ap_;
     delete op_;
+    delete grafica_;
 }
 
 void Form1::construye() {
@@ -334,6 +336,11 @@ void Form1::construyeMenus() {
     ver_ = menuBar()->addMenu(QStringLiteral("&Ver"));
     ver_->setObjectName(QStringLiteral("mnuver"));
     ver_->menuAction()->setObjectName(QStringLiteral("mnuver"));
+    graficaCiclo_ = ver_->addAction(QStringLiteral("&Gráfica del ciclo"));
+    graficaCiclo_->setObjectName(QStringLiteral("mnugraficaciclo"));
+    graficaCiclo_->setEnabled(false);
+    connect(ver_, &QMenu::aboutToShow, this, &Form1::abreVer);
+    connect(graficaCiclo_, &QAction::triggered, this, &Form1::muestraGraficaCiclo);
 
     QMenu* ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
     ayuda->setObjectName(QStringLiteral("mnuayuda"));
@@ -416,7 +423,12 @@ void Form1::informaError(const std::exception& e) { mensaje(e.what(), "ERROR", t
 void Form1::simularClic() {
     try {
         const autoclave::EntradaSim entrada = autoclave::leeEntradas(*this);
-        if (autoclave::simular(est_, *this)) entradaCorrida_ = entrada;
+        if (autoclave::simular(est_, *this)) {
+            entradaCorrida_ = entrada;
+            estadoCorrida_ = est_;
+            abreVer();
+            if (grafica_ && grafica_->isVisible()) grafica_->muestraCorrida(estadoCorrida_, entrada.aspersoresAbiertos);
+        }
     } catch (const autoclave::ErrorEjecucion& e) {
         informaError(e);
     }
@@ -430,7 +442,21 @@ void Form1::corregirClic() {
     }
 }
 
-autoclave::OpcionesCiclo Form1::opcionesCiclo() const { return {}; }
+autoclave::OpcionesCiclo Form1::opcionesCiclo() const {
+    if (grafica_ && grafica_->isVisible()) return grafica_->opciones();
+    return {};
+}
+
+void Form1::abreVer() { graficaCiclo_->setEnabled(est_.ban > 0); }
+
+void Form1::muestraGraficaCiclo() {
+    if (est_.ban <= 0) return;
+    if (!grafica_) grafica_ = new GraficaCiclo(io_);
+    grafica_->show();
+    grafica_->raise();
+    grafica_->activateWindow();
+    grafica_->muestraCorrida(estadoCorrida_, entradaCorrida_.aspersoresAbiertos);
+}
 
 void Form1::abreArchivo() {
     guardar_->setEnabled(est_.ban > 0);

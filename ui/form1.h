@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class Ayuda;
+class GraficaCiclo;
 class Interaccion;
 class Opciones;
 
@@ -77,6 +78,8 @@ private:
     void muestraOpciones();
     void muestraAyuda(QPointer<Ayuda>& ventana, bool autoclave);
     void informaError(const std::exception& e);
+    void abreVer();
+    void muestraGraficaCiclo();
 
     Interaccion& io_;
     autoclave::EstadoSim est_;
@@ -92,4 +95,8 @@ private:
     QPointer<Ayuda> aa_;
     QPointer<Ayuda> ap_;
     QPointer<Opciones> op_;
+    // The cycle chart and the state of the last completed run it draws.
+    QAction* graficaCiclo_ = nullptr;
+    QPointer<GraficaCiclo> grafica_;
+    autoclave::EstadoSim estadoCorrida_;
 };

@@ -1,0 +1,74 @@
+// How long the cycle chart takes to follow a change of the process time:
+// the new cycle, the series and axes, and the charts painted into an image.
+// A frame is about 16 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <filesystem>
+
+#include "model/carga.h"
+#include "model/simular.h"
+#include "ui/graficaciclo.h"
+#include "ui/interaccion.h"
+
+namespace {
+
+using namespace autoclave;
+
+class Mudo : public Interaccion {
+public:
+    void mensaje(QWidget*, const QString&, const QString&, bool) override {}
+    std::optional<QString> pregunta(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+    void inicio() override {}
+    void pitido() override {}
+    void salir() override {}
+};
+
+class EjemploResuelto : public Operador {
+public:
+    std::string texto(const std::string& caja) override {
+        return caja == "Text1" ? "218" : caja == "Text3" ? "29" : caja == "Text4" ? "700" : "";
+    }
+    int indice(const std::string& lista) override { return lista == "Combo5" ? 2 : 0; }
+    void escribe(const std::string&, const std::string&) override {}
+    void selecciona(const std::string&, int) override {}
+    void mensaje(const std::string&, const std::string&, bool) override {}
+    std::optional<std::string> pregunta(const std::string&, const std::string&) override { return std::nullopt; }
+    bool aspersoresAbiertos() override { return true; }
+};
+
+// Alternates the process time between two values (minutes) and repaints.
+void BM_RedibujaGrafica(benchmark::State& state) {
+    std::filesystem::current_path(AUTOCLAVE_SHARE);
+    EjemploResuelto op;
+    EstadoSim est;
+    est.ros = 1;
+    fijaTiempoVenteo(est);
+    simular(est, op);
+    Mudo io;
+    GraficaCiclo g(io);
+    g.show();
+    g.muestraCorrida(est, true);
+    auto* tiempo = g.findChild<QDoubleSpinBox*>(QStringLiteral("tiempoProceso"));
+    QWidget* graficas = g.findChild<QWidget*>(QStringLiteral("graficas"));
+    const double a = double(state.range(0)), b = a + 1;
+    bool alterna = false;
+    for (auto _ : state) {
+        tiempo->setValue((alterna = !alterna) ? b : a);
+        QPixmap imagen = graficas->grab();
+        benchmark::DoNotOptimize(imagen);
+    }
+}
+BENCHMARK(BM_RedibujaGrafica)->Arg(20)->Arg(599)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
