@@ -1,5 +1,6 @@
 #pragma once
 // Command-line arguments of autoclave-cli.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ struct Argumentos {
     bool json = false;
     std::optional<std::string> salida;
     bool ayuda = false;
+    // --barrido DESDE:HASTA:PASO (ºF): a parametric study written as CSV.
+    std::optional<std::array<double, 3>> barrido;
+    bool aspersoresAmbos = false;      // --aspersores ambos: open, then closed
+    bool separadorPuntoYComa = false;  // --separador puntoycoma
+    bool temperaturaDada = false;      // --temperatura was given
 };
 
 // Raises std::invalid_argument with a Spanish message on a bad argument.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "cli/argumentos.h"
+#include "cli/barrido_cli.h"
 #include "cli/operador_cli.h"
 #include "cli/salida.h"
 #include "data/error.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         std::cout << cli::textoAyuda();
         return 0;
     }
+    if (args.barrido) return cli::ejecutaBarrido(args, std::cout, std::cerr);
 
     EstadoSim est;
     est.ros = args.soloCorrelaciones ? 0 : 1;
