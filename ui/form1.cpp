@@ -25,6 +25,7 @@
 #include "model/simular.h"
 #include "model/unidades.h"
 #include "ui/barraestado.h"
+#include "ui/estudio.h"
 #include "ui/interaccion.h"
 #include "ui/medidas.h"
 #include "ui/ventanas.h"
@@ -138,6 +139,7 @@ Form1::~Form1() {
     delete aa_;
     delete ap_;
     delete op_;
+    delete estudio_;
 }
 
 void Form1::construye() {
@@ -324,6 +326,9 @@ void Form1::construyeMenus() {
     ver_ = menuBar()->addMenu(QStringLiteral("&Ver"));
     ver_->setObjectName(QStringLiteral("mnuver"));
     ver_->menuAction()->setObjectName(QStringLiteral("mnuver"));
+    QAction* estudio = ver_->addAction(QStringLiteral("&Estudio paramétrico"));
+    estudio->setObjectName(QStringLiteral("mnuestudio"));
+    connect(estudio, &QAction::triggered, this, &Form1::muestraEstudio);
 
     QMenu* ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
     ayuda->setObjectName(QStringLiteral("mnuayuda"));
@@ -449,6 +454,23 @@ void Form1::muestraOpciones() {
     op_->show();
     op_->raise();
     op_->activateWindow();
+}
+
+// The study starts from the main window's ambient inputs and heat option as
+// they are when it opens; it never writes back into this window.
+void Form1::muestraEstudio() {
+    if (!estudio_) {
+        autoclave::ParametrosBarrido p;
+        p.textoAmbiente = texto("Text3");
+        p.unidadAmbiente = std::max(0, indice("Combo3"));
+        p.textoPresion = texto("Text4");
+        p.unidadPresion = std::max(0, indice("Combo4"));
+        p.soloCorrelaciones = est_.ros == 0;
+        estudio_ = new Estudio(io_, p);
+    }
+    estudio_->show();
+    estudio_->raise();
+    estudio_->activateWindow();
 }
 
 void Form1::muestraAyuda(QPointer<Ayuda>& ventana, bool autoclave) {

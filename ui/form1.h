@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class Ayuda;
+class Estudio;
 class Interaccion;
 class Opciones;
 
@@ -77,6 +78,7 @@ private:
     void muestraOpciones();
     void muestraAyuda(QPointer<Ayuda>& ventana, bool autoclave);
     void informaError(const std::exception& e);
+    void muestraEstudio();
 
     Interaccion& io_;
     autoclave::EstadoSim est_;
@@ -92,4 +94,5 @@ private:
     QPointer<Ayuda> aa_;
     QPointer<Ayuda> ap_;
     QPointer<Opciones> op_;
+    QPointer<Estudio> estudio_;
 };
