@@ -3,8 +3,8 @@
 #   tools/capturas.sh [path/to/autoclave]
 # Starts the built program in share/ in its screenshot mode: it gets past the
 # start window, runs one simulation with the initial inputs and saves each
-# stage, the start window, the help windows and the options window as PNG
-# files in docs/capturas/.
+# stage, the start window, the help windows, the options window and the
+# parametric study as PNG files in docs/capturas/.
 set -euo pipefail
 
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -30,7 +30,7 @@ AUTOCLAVE_CAPTURAS="$temporal" QT_QPA_PLATFORM=xcb \
 
 destino="$raiz/docs/capturas"
 mkdir -p "$destino"
-for nombre in inicio venteo coccion enfriamiento ayuda_autoclave ayuda_programa opciones; do
+for nombre in inicio venteo coccion enfriamiento ayuda_autoclave ayuda_programa opciones estudio; do
   if [[ ! -s "$temporal/$nombre.png" ]]; then
     echo "Falta la captura $nombre.png" >&2
     exit 1

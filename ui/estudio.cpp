@@ -72,6 +72,17 @@ QStringList entradas(const std::string& listaVentana) {
     return r;
 }
 
+// A caption with an access key for `companero`. The width a label reports
+// for such a text can fall a pixel or two short of what it draws.
+QLabel* etiqueta(const QString& texto, QWidget* companero) {
+    auto* e = new QLabel(texto, companero->parentWidget());
+    e->setBuddy(companero);
+    QString visible = texto;
+    visible.remove(QLatin1Char('&'));
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(visible) + 4);
+    return e;
+}
+
 // A temperature box's text, with the program's own number reading.
 double numero(const QLineEdit* c, const char* que) { return autoclave::leeDouble(c->text().toStdString(), que); }
 
@@ -90,7 +101,7 @@ Estudio::Estudio(Interaccion& io, const ParametrosBarrido& inicial) : io_(io), e
         progreso_->setMaximum(static_cast<int>(std::min<std::size_t>(total_, std::numeric_limits<int>::max())));
         progreso_->setValue(static_cast<int>(hechas_.load()));
     });
-    resize(1100, 720);
+    resize(1000, 700);
 }
 
 Estudio::~Estudio() {
@@ -104,16 +115,16 @@ void Estudio::construye(const ParametrosBarrido& p) {
     desde_ = campo(entradas1, "desde", QStringLiteral("Desde, ºF"), qs(autoclave::textoTemperatura(p.desde)));
     hasta_ = campo(entradas1, "hasta", QStringLiteral("Hasta, ºF"), qs(autoclave::textoTemperatura(p.hasta)));
     paso_ = campo(entradas1, "paso", QStringLiteral("Paso, ºF"), qs(autoclave::textoTemperatura(p.paso)));
-    forma1->addRow(QStringLiteral("&Desde (ºF)"), desde_);
-    forma1->addRow(QStringLiteral("&Hasta (ºF)"), hasta_);
-    forma1->addRow(QStringLiteral("&Paso (ºF)"), paso_);
+    forma1->addRow(etiqueta(QStringLiteral("&Desde (ºF)"), desde_), desde_);
+    forma1->addRow(etiqueta(QStringLiteral("&Hasta (ºF)"), hasta_), hasta_);
+    forma1->addRow(etiqueta(QStringLiteral("&Paso (ºF)"), paso_), paso_);
 
     auto* entradas2 = new QGroupBox(QStringLiteral("Condiciones"), this);
     auto* forma2 = new QFormLayout(entradas2);
     aspersores_ = lista(entradas2, "aspersores", QStringLiteral("Aspersores"),
                         {QStringLiteral("Abiertos"), QStringLiteral("Cerrados"), QStringLiteral("Ambos")},
                         static_cast<int>(p.aspersores));
-    forma2->addRow(QStringLiteral("A&spersores"), aspersores_);
+    forma2->addRow(etiqueta(QStringLiteral("A&spersores"), aspersores_), aspersores_);
     auto conUnidad = [&](QLineEdit* c, QComboBox* u) {
         auto* fila = new QHBoxLayout;
         fila->addWidget(c, 1);
@@ -126,12 +137,12 @@ void Estudio::construye(const ParametrosBarrido& p) {
     presion_ = campo(entradas2, "presion", QStringLiteral("Presión ambiente"), qs(p.textoPresion));
     unidadPresion_ = lista(entradas2, "unidadPresion", QStringLiteral("Unidad de la presión ambiente"),
                            entradas("Combo4"), std::max(0, p.unidadPresion));
-    forma2->addRow(QStringLiteral("&Temperatura ambiente"), conUnidad(ambiente_, unidadAmbiente_));
-    forma2->addRow(QStringLiteral("P&resión ambiente"), conUnidad(presion_, unidadPresion_));
+    forma2->addRow(etiqueta(QStringLiteral("&Temperatura ambiente"), ambiente_), conUnidad(ambiente_, unidadAmbiente_));
+    forma2->addRow(etiqueta(QStringLiteral("P&resión ambiente"), presion_), conUnidad(presion_, unidadPresion_));
     calores_ = lista(entradas2, "calores", QStringLiteral("Obtención de los calores"),
                      {QStringLiteral("Correlacion-Ecuaciones"), QStringLiteral("Solamente Correlaciones")},
                      p.soloCorrelaciones ? 1 : 0);
-    forma2->addRow(QStringLiteral("C&alores"), calores_);
+    forma2->addRow(etiqueta(QStringLiteral("C&alores"), calores_), calores_);
 
     calcular_ = new QPushButton(QStringLiteral("&Calcular"), this);
     calcular_->setObjectName(QStringLiteral("calcular"));
@@ -184,9 +195,7 @@ void Estudio::construye(const ParametrosBarrido& p) {
     for (const auto& c : autoclave::columnasBarrido())
         resultados << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(c.titulo), QString::fromUtf8(c.unidad));
     resultado_ = lista(derecha, "resultado", QStringLiteral("Resultado de la gráfica"), resultados, 1);
-    auto* etiqueta = new QLabel(QStringLiteral("Res&ultado:"), derecha);
-    etiqueta->setBuddy(resultado_);
-    eleccion->addWidget(etiqueta);
+    eleccion->addWidget(etiqueta(QStringLiteral("Res&ultado:"), resultado_));
     eleccion->addWidget(resultado_, 1);
     connect(resultado_, &QComboBox::currentIndexChanged, this, &Estudio::dibuja);
     grafica_ = new QChart;
@@ -201,8 +210,7 @@ void Estudio::construye(const ParametrosBarrido& p) {
     auto* division = new QSplitter(Qt::Horizontal, this);
     division->addWidget(tabla_);
     division->addWidget(derecha);
-    division->setStretchFactor(0, 1);
-    division->setStretchFactor(1, 1);
+    division->setSizes({590, 410});
 
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
@@ -306,12 +314,13 @@ void Estudio::dibuja() {
     }
     const int indice = std::max(0, resultado_->currentIndex());
     const autoclave::ColumnaBarrido& columna = autoclave::columnasBarrido()[static_cast<std::size_t>(indice)];
-    grafica_->setTitle(resultado_->currentText() + QStringLiteral(" frente a la temperatura del registrador"));
+    grafica_->setTitle(QString::fromUtf8(columna.titulo));
 
     auto* ejeX = new QValueAxis;
+    auto* ejeY = new QValueAxis;
     ejeX->setTitleText(QStringLiteral("Temperatura del registrador (ºF)"));
     ejeX->setLabelFormat(QStringLiteral("%.0f"));
-    auto* ejeY = new QValueAxis;
+    ejeY->setLabelFormat(QStringLiteral("%.4g"));
     ejeY->setTitleText(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(columna.titulo), QString::fromUtf8(columna.unidad)));
     grafica_->addAxis(ejeX, Qt::AlignBottom);
     grafica_->addAxis(ejeY, Qt::AlignLeft);

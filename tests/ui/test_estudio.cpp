@@ -85,9 +85,10 @@ TEST_F(EstudioUi, SeAbreUnaVezConLasEntradasDeLaVentana) {
     EXPECT_EQ(e->parametros().textoAmbiente, "80");
     EXPECT_EQ(foto(), antes);
 
-    for (QWidget* w : e->findChildren<QWidget*>())
-        if (qobject_cast<QLineEdit*>(w) && w->parent() && !qobject_cast<QComboBox*>(w->parent()))
-            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+    for (QLineEdit* c : e->findChildren<QLineEdit*>()) {
+        if (qobject_cast<QComboBox*>(c->parent())) continue;
+        EXPECT_FALSE(c->accessibleName().isEmpty()) << c->objectName().toStdString();
+    }
     for (QComboBox* l : e->findChildren<QComboBox*>()) EXPECT_FALSE(l->accessibleName().isEmpty()) << l->objectName().toStdString();
     revisaRecortes(e, "abierto");
 }
