@@ -1,8 +1,8 @@
 #include "ui/aplicacion.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QPushButton>

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/error.h"
