@@ -44,6 +44,33 @@ std::pair<std::string, int> valorConUnidad(const std::string& opcion, const std:
     return {numero, elegida};
 }
 
+// "DESDE:HASTA:PASO" as three numbers; their ranges are the study's to check.
+std::array<double, 3> intervaloBarrido(const std::string& texto) {
+    std::array<double, 3> v{};
+    size_t inicio = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        const size_t fin = i < 2 ? texto.find(':', inicio) : texto.size();
+        const auto numero = fin == std::string::npos ? std::nullopt : leeDouble(texto.substr(inicio, fin - inicio));
+        if (!numero || (i == 2 && texto.find(':', inicio) != std::string::npos))
+            throw std::invalid_argument("--barrido espera DESDE:HASTA:PASO en ºF (por ejemplo 218:258:2), no " + texto);
+        v[i] = *numero;
+        inicio = fin + 1;
+    }
+    return v;
+}
+
+// Options that belong to a study, or that a study does not use.
+void compruebaOpcionesBarrido(const Argumentos& a) {
+    if (!a.barrido) {
+        if (a.aspersoresAmbos) throw std::invalid_argument("--aspersores ambos solo se usa con --barrido");
+        if (a.separadorPuntoYComa) throw std::invalid_argument("--separador solo se usa con --barrido");
+        return;
+    }
+    if (a.temperaturaDada) throw std::invalid_argument("--temperatura no se usa con --barrido");
+    if (a.json) throw std::invalid_argument("--json no se usa con --barrido: el estudio se escribe en CSV");
+    if (a.ciclo) throw std::invalid_argument("--ciclo no se usa con --barrido");
+}
+
 }  // namespace
 
 Argumentos leeArgumentos(const std::vector<std::string>& args) {
@@ -60,15 +87,17 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
             a.ayuda = true;
         } else if (op == "--temperatura") {
             std::tie(a.temperatura, a.unidadTemperatura) = valorConUnidad(op, valor(), temperaturas, 2);
+            a.temperaturaDada = true;
         } else if (op == "--ambiente") {
             std::tie(a.ambiente, a.unidadAmbiente) = valorConUnidad(op, valor(), temperaturas, 0);
         } else if (op == "--presion") {
             std::tie(a.presion, a.unidadPresion) = valorConUnidad(op, valor(), presiones, 0);
         } else if (op == "--aspersores") {
             std::string v = minusculas(valor());
-            if (v != "abiertos" && v != "cerrados")
-                throw std::invalid_argument("--aspersores admite abiertos o cerrados, no " + v);
-            a.aspersoresAbiertos = v == "abiertos";
+            if (v != "abiertos" && v != "cerrados" && v != "ambos")
+                throw std::invalid_argument("--aspersores admite abiertos, cerrados o ambos, no " + v);
+            a.aspersoresAbiertos = v != "cerrados";
+            a.aspersoresAmbos = v == "ambos";
         } else if (op == "--calores") {
             std::string v = minusculas(valor());
             if (v != "ecuaciones" && v != "correlaciones")
@@ -88,6 +117,13 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
                              : op == "--tref"         ? a.opcionesCiclo.trefF
                                                       : a.opcionesCiclo.zF;
             destino = *x;
+        } else if (op == "--barrido") {
+            a.barrido = intervaloBarrido(valor());
+        } else if (op == "--separador") {
+            std::string v = minusculas(valor());
+            if (v != "coma" && v != "puntoycoma")
+                throw std::invalid_argument("--separador admite coma o puntoycoma, no " + v);
+            a.separadorPuntoYComa = v == "puntoycoma";
         } else {
             throw std::invalid_argument("argumento desconocido: " + op);
         }
@@ -97,6 +133,7 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
     } catch (const ErrorEjecucion& e) {
         throw std::invalid_argument(e.what());
     }
+    compruebaOpcionesBarrido(a);
     return a;
 }
 
@@ -118,8 +155,9 @@ Opciones (la unidad va pegada al numero, en mayusculas o minusculas):
                         (por defecto 29C; valida 20-34 ºC)
   --presion VALOR       presion barometrica en mmHg, Psi o KPa
                         (por defecto 700mmHg; valida 680-740 mmHg)
-  --aspersores abiertos|cerrados
-                        estado de los aspersores (por defecto abiertos)
+  --aspersores abiertos|cerrados|ambos
+                        estado de los aspersores (por defecto abiertos);
+                        ambos solo con --barrido
   --calores ecuaciones|correlaciones
                         calores de la coccion por balances de calor
                         (ecuaciones, por defecto) o solo por correlaciones
@@ -138,7 +176,26 @@ Opciones (la unidad va pegada al numero, en mayusculas o minusculas):
   --tref F              temperatura de referencia de F0 en ºF
                         (por defecto 250; valida 150-300)
   --z F                 valor z de F0 en ºF (por defecto 18; valido 5-100)
+                        (Windows-1252, fin de linea CR LF); con --barrido,
+                        guarda el CSV en ARCHIVO en lugar de escribirlo
   --help                muestra esta ayuda
+
+Estudio parametrico:
+  --barrido DESDE:HASTA:PASO
+                        repite la simulacion con la temperatura del
+                        registrador DESDE, DESDE+PASO, ... hasta HASTA (ºF,
+                        dentro de 110-260) y escribe un CSV (RFC 4180, fin
+                        de linea CR LF) con una fila por corrida: la
+                        temperatura, los aspersores y cada resultado con 9
+                        cifras significativas; con --aspersores ambos, cada
+                        temperatura abiertos y luego cerrados. Las tablas se
+                        leen una vez al empezar. Un intervalo no valido, mas
+                        de 1000000 corridas o un valor ambiental fuera de
+                        rango terminan con estado 2 sin escribir filas.
+  --separador coma|puntoycoma
+                        coma (por defecto): "," entre campos y "." decimal;
+                        puntoycoma: ";" entre campos y "," decimal, como lo
+                        abre directamente una hoja de calculo en espanol
 
 El separador decimal es "." (tambien se acepta ",").
 
@@ -148,9 +205,10 @@ Estado de salida:
   2  argumentos no validos, o un valor fuera de rango: el mensaje y el
      intervalo valido se escriben en la salida de errores
 
-Ejemplo:
+Ejemplos:
   autoclave-cli --temperatura 240F --ambiente 25C --presion 14.2Psi --json
   autoclave-cli --ciclo --tiempo-proceso 30 --tref 250 --z 18
+  autoclave-cli --barrido 218:258:2 --aspersores ambos --salida estudio.csv
 )";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Command-line arguments of autoclave-cli.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@ struct Argumentos {
     // The cycle (--ciclo) and its process time, Tref and z.
     bool ciclo = false;
     OpcionesCiclo opcionesCiclo;
+    // --barrido DESDE:HASTA:PASO (ºF): a parametric study written as CSV.
+    std::optional<std::array<double, 3>> barrido;
+    bool aspersoresAmbos = false;      // --aspersores ambos: open, then closed
+    bool separadorPuntoYComa = false;  // --separador puntoycoma
+    bool temperaturaDada = false;      // --temperatura was given
 };
 
 // Raises std::invalid_argument with a Spanish message on a bad argument.

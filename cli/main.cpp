@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "cli/argumentos.h"
+#include "cli/barrido_cli.h"
 #include "cli/operador_cli.h"
 #include "cli/salida.h"
 #include "cli/salidaciclo.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         std::cout << cli::textoAyuda();
         return 0;
     }
+    if (args.barrido) return cli::ejecutaBarrido(args, std::cout, std::cerr);
 
     // An installed copy finds its data folder next to its binary.
     const char* ruta = std::getenv("PATH");

@@ -7,6 +7,7 @@
 #include "data/archivo.h"
 #include "data/carpeta.h"
 #include "data/error.h"
+#include "data/instantanea.h"
 #include "data/interpola.h"
 #include "data/numeros.h"
 
@@ -31,6 +32,8 @@ std::string rutaDatos(const std::string& nombre) {
 }
 
 Tabla leeTabla(const std::string& nombre, int filas, int columnas) {
+    // Inside a study the copy read when it started serves every run.
+    if (const Tabla* copia = tablaInstantanea(nombre, filas, columnas)) return *copia;
     Tabla t{rutaDatos(nombre), filas, columnas, {}};
     const std::string texto = leeArchivo(t.archivo);
     const size_t total = static_cast<size_t>(filas * columnas);

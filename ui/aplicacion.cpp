@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "ui/estudio.h"
 #include "ui/form1.h"
 #include "ui/interaccion.h"
 #include "ui/paleta.h"
@@ -101,6 +103,19 @@ int capturas(const QString& dir) {
             if (w->objectName() == QLatin1String(v.nombre) && w->isVisible()) hallada = w;
         bien = hallada && guarda(hallada, dir + QStringLiteral("/%1.png").arg(QLatin1String(v.archivo))) && bien;
     }
+    // The parametric study with its defaults, charting the cooling time.
+    ventana.findChild<QAction*>(QStringLiteral("mnuestudio"))->trigger();
+    Estudio* estudio = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<Estudio*>(w); e && e->isVisible()) estudio = e;
+    if (estudio) {
+        QEventLoop fin;
+        QObject::connect(estudio, &Estudio::terminado, &fin, &QEventLoop::quit);
+        estudio->findChild<QComboBox*>(QStringLiteral("resultado"))->setCurrentIndex(8);
+        estudio->findChild<QPushButton*>(QStringLiteral("calcular"))->click();
+        if (estudio->calculando()) fin.exec();
+    }
+    bien = estudio && guarda(estudio, dir + QStringLiteral("/estudio.png")) && bien;
     QApplication::closeAllWindows();
     return bien ? 0 : 1;
 }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/error.h"
@@ -27,6 +28,7 @@
 #include "ui/accesibilidad.h"
 #include "ui/barraestado.h"
 #include "ui/graficaciclo.h"
+#include "ui/estudio.h"
 #include "ui/interaccion.h"
 #include "ui/laminas.h"
 #include "ui/medidas.h"
@@ -150,6 +152,7 @@ Form1::~Form1() {
     delete ap_;
     delete op_;
     delete grafica_;
+    delete estudio_;
 }
 
 void Form1::construye() {
@@ -341,6 +344,9 @@ void Form1::construyeMenus() {
     graficaCiclo_->setEnabled(false);
     connect(ver_, &QMenu::aboutToShow, this, &Form1::abreVer);
     connect(graficaCiclo_, &QAction::triggered, this, &Form1::muestraGraficaCiclo);
+    QAction* estudio = ver_->addAction(QStringLiteral("&Estudio paramétrico"));
+    estudio->setObjectName(QStringLiteral("mnuestudio"));
+    connect(estudio, &QAction::triggered, this, &Form1::muestraEstudio);
 
     QMenu* ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
     ayuda->setObjectName(QStringLiteral("mnuayuda"));
@@ -485,6 +491,23 @@ void Form1::muestraOpciones() {
     op_->show();
     op_->raise();
     op_->activateWindow();
+}
+
+// The study starts from the main window's ambient inputs and heat option as
+// they are when it opens; it never writes back into this window.
+void Form1::muestraEstudio() {
+    if (!estudio_) {
+        autoclave::ParametrosBarrido p;
+        p.textoAmbiente = texto("Text3");
+        p.unidadAmbiente = std::max(0, indice("Combo3"));
+        p.textoPresion = texto("Text4");
+        p.unidadPresion = std::max(0, indice("Combo4"));
+        p.soloCorrelaciones = est_.ros == 0;
+        estudio_ = new Estudio(io_, p);
+    }
+    estudio_->show();
+    estudio_->raise();
+    estudio_->activateWindow();
 }
 
 void Form1::muestraAyuda(QPointer<Ayuda>& ventana, bool autoclave) {

@@ -20,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class Ayuda;
 class GraficaCiclo;
+class Estudio;
 class Interaccion;
 class Opciones;
 
@@ -80,6 +81,7 @@ private:
     void informaError(const std::exception& e);
     void abreVer();
     void muestraGraficaCiclo();
+    void muestraEstudio();
 
     Interaccion& io_;
     autoclave::EstadoSim est_;
@@ -99,4 +101,5 @@ private:
     QAction* graficaCiclo_ = nullptr;
     QPointer<GraficaCiclo> grafica_;
     autoclave::EstadoSim estadoCorrida_;
+    QPointer<Estudio> estudio_;
 };

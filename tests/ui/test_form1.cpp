@@ -266,7 +266,7 @@ TEST_F(Disposicion, MenusWithAccessKeys) {
     };
     const Menu menus[] = {
         {"mnuarchivo", "&Archivo", {{"mnuop", "&Opciones"}, {"mnuguardaritem", "&Guardar "}, {"mnusaliritem", "&Salir"}}},
-        {"mnuver", "&Ver", {{"mnugraficaciclo", "&Gráfica del ciclo"}}},
+        {"mnuver", "&Ver", {{"mnugraficaciclo", "&Gráfica del ciclo"}, {"mnuestudio", "&Estudio paramétrico"}}},
         {"mnuayuda", "&Ayuda", {{"mnuAA", "&Acerca del Autoclave"}, {"mnuAP", "&Acerca del Programa"}}},
     };
     for (int i = 0; i < 3; ++i) {

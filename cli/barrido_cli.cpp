@@ -1,0 +1,40 @@
+#include "cli/barrido_cli.h"
+
+#include "cli/escritura.h"
+#include "model/barrido.h"
+#include "model/barrido_csv.h"
+
+namespace autoclave::cli {
+
+int ejecutaBarrido(const Argumentos& a, std::ostream& salida, std::ostream& errores) {
+    ParametrosBarrido p;
+    p.desde = (*a.barrido)[0];
+    p.hasta = (*a.barrido)[1];
+    p.paso = (*a.barrido)[2];
+    p.aspersores = a.aspersoresAmbos      ? AspersoresBarrido::Ambos
+                   : a.aspersoresAbiertos ? AspersoresBarrido::Abiertos
+                                          : AspersoresBarrido::Cerrados;
+    p.textoAmbiente = a.ambiente;
+    p.unidadAmbiente = a.unidadAmbiente;
+    p.textoPresion = a.presion;
+    p.unidadPresion = a.unidadPresion;
+    p.soloCorrelaciones = a.soloCorrelaciones;
+    try {
+        const auto filas = barrido(p);
+        const std::string csv =
+            csvBarrido(*filas, a.separadorPuntoYComa ? DialectoCsv::PuntoYComa : DialectoCsv::Coma);
+        if (a.salida)
+            escribeAtomico(*a.salida, csv, "el estudio");
+        else
+            salida << csv << std::flush;
+    } catch (const BarridoNoValido& e) {
+        errores << "autoclave-cli: " << e.what() << "\n";
+        return 2;
+    } catch (const ErrorEjecucion& e) {
+        errores << "ERROR: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace autoclave::cli
