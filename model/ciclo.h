@@ -20,6 +20,13 @@ struct OpcionesCiclo {
 
 // Valid ranges of the options; values outside raise ErrorEjecucion.
 inline constexpr float kTiempoProcesoMax = 600;
+inline constexpr float kTrefMin = 150, kTrefMax = 300;  // °F
+// z below 5 °F would let 10^((T − Tref)/z) overflow a float at the hottest
+// holds the run allows (about 271 °F against Tref 150 °F).
+inline constexpr float kZMin = 5, kZMax = 100;  // °F
+
+// Raises ErrorEjecucion naming the option and its valid range.
+void validaOpciones(const OpcionesCiclo& opciones);
 
 enum class EtapaCiclo { Venteo = 0, Estabilizacion = 1, Proceso = 2, Enfriamiento = 3 };
 
@@ -32,6 +39,7 @@ struct PuntoCiclo {
     std::optional<float> temperatura;  // °F
     std::optional<float> presion;      // psia
     std::optional<float> nivel;        // cm; only while cooling
+    std::optional<float> f0;           // min, accumulated from steam on; none after a stage without data
 };
 
 struct TramoCiclo {

@@ -46,15 +46,15 @@ constexpr Curvas kTemperaturaCerrados = {{{0.0006, 0.4551, 237.39},
                                           {0.000004, 0.0592, 246.84}}};
 
 // The curve of the anchor at T, or the straight line in T between the curves
-// of the two anchors around it; 0 below the first and above the last anchor.
+// of the two anchors around it; none below the first and above the last anchor.
 template <typename Curva>
-float porBandas(float T, Curva curva) {
+std::optional<float> porBandas(float T, Curva curva) {
     for (size_t k = 0; k < kAnclas.size(); ++k) {
         if (T == kAnclas[k]) return curva(k);
         if (k + 1 < kAnclas.size() && T > kAnclas[k] && T < kAnclas[k + 1])
             return interpola(kAnclas[k], kAnclas[k + 1], curva(k), curva(k + 1), T);
     }
-    return 0.0f;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -66,8 +66,7 @@ float tiempoenfria(float T, bool abiertos) {
     return guarda(k.c * t * t + u, "el tiempo de enfriamiento");
 }
 
-float nivenfria(float T, bool abiertos) {
-    const double t = tiempoenfria(T, abiertos);
+std::optional<float> nivelEnfriando(float T, bool abiertos, double t) {
     const Curvas& curvas = abiertos ? kNivelAbiertos : kNivelCerrados;
     return porBandas(T, [&](size_t k) {
         const Coeficientes& c = curvas[k];
@@ -75,13 +74,20 @@ float nivenfria(float T, bool abiertos) {
     });
 }
 
-float temperenfria(float T, bool abiertos) {
-    const double t = tiempoenfria(T, abiertos);
+std::optional<float> temperaturaEnfriando(float T, bool abiertos, double t) {
     const Curvas& curvas = abiertos ? kTemperaturaAbiertos : kTemperaturaCerrados;
     return porBandas(T, [&](size_t k) {
         const Coeficientes& c = curvas[k];
         return guarda(c.a * t * t - c.b * t + c.c, "la temperatura interna final");
     });
+}
+
+float nivenfria(float T, bool abiertos) {
+    return nivelEnfriando(T, abiertos, tiempoenfria(T, abiertos)).value_or(0.0f);
+}
+
+float temperenfria(float T, bool abiertos) {
+    return temperaturaEnfriando(T, abiertos, tiempoenfria(T, abiertos)).value_or(0.0f);
 }
 
 }  // namespace autoclave

@@ -1,6 +1,7 @@
 #pragma once
 // The cooling stage: time, final water level and final internal temperature,
 // each with one set of coefficients for open and one for closed sprinklers.
+#include <optional>
 
 namespace autoclave {
 
@@ -10,5 +11,12 @@ float tiempoenfria(float T, bool abiertos);
 float nivenfria(float T, bool abiertos);
 // Final internal temperature (°F); 0 outside 218..258 °F.
 float temperenfria(float T, bool abiertos);
+
+// The same band rule along the cooling: internal temperature (°F) and water
+// level (cm) t seconds after cooling starts, for a run at recorder
+// temperature T. At t = tiempoenfria(T) they are temperenfria and nivenfria.
+// std::nullopt outside 218..258 °F, where the fits give no cooling data.
+std::optional<float> temperaturaEnfriando(float T, bool abiertos, double t);
+std::optional<float> nivelEnfriando(float T, bool abiertos, double t);
 
 }  // namespace autoclave

@@ -21,7 +21,6 @@ constexpr int16_t kTemperatura = 0, kPresion = 1, kHf = 4, kHfg = 5, kHg = 6;
 
 constexpr double kPsiAMmHg = 51.7147523136;
 constexpr double kMmHgAPsiEntrada = 0.0193368421053;  // typed pressure
-constexpr double kMmHgAPsiCorregida = 0.0193368421;   // corrected pressure
 constexpr double kKPaAPsi = 0.145042537652;
 
 // A temperature box in its list's unit ("C", "K", "F") as °F.

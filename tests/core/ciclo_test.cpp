@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "carpeta_datos.h"
+#include "data/error.h"
+#include "data/propiedad.h"
+#include "model/carga.h"
+#include "model/ciclo.h"
+#include "model/enfriamiento.h"
+#include "model/simular.h"
+#include "operador_falso.h"
+
+namespace autoclave {
+namespace {
+
+using prueba::OperadorFalso;
+
+// A completed run with the main window's initial ambient inputs.
+EstadoSim corrida(const std::string& temperatura = "218", bool abiertos = true) {
+    EstadoSim est;
+    est.ros = 1;
+    fijaTiempoVenteo(est);
+    OperadorFalso op = OperadorFalso::ventanaInicial();
+    op.cajas["Text1"] = temperatura;
+    op.abiertos = abiertos;
+    EXPECT_TRUE(simular(est, op));
+    return est;
+}
+
+// F of a constant temperature held for d seconds, in minutes.
+double f0Constante(double T, double d, double tref = 250, double z = 18) {
+    return d * std::pow(10.0, (T - tref) / z) / 60;
+}
+
+// F of a straight line from a to b over d seconds: the antiderivative of
+// 10^((T − Tref)/z) in T, divided by the slope.
+double f0Rampa(double a, double b, double d, double tref = 250, double z = 18) {
+    const double k = std::numbers::ln10 / z;
+    return d / (b - a) * (std::pow(10.0, (b - tref) / z) - std::pow(10.0, (a - tref) / z)) / k / 60;
+}
+
+// Midpoint rule with a million pieces along the cooling curve.
+double f0EnfriamientoFuerzaBruta(const EstadoSim& est, bool abiertos, double tref, double z) {
+    const int n = 1000000;
+    const double d = est.tenfria.numero();
+    double suma = 0;
+    for (int i = 0; i < n; ++i) {
+        const double t = (i + 0.5) * d / n;
+        suma += std::pow(10.0, (*temperaturaEnfriando(est.temp, abiertos, t) - tref) / z);
+    }
+    return suma * d / n / 60;
+}
+
+const TramoCiclo& tramo(const Ciclo& c, EtapaCiclo e) { return c.tramos[static_cast<size_t>(e)]; }
+
+TEST(Ciclo, EjemploResueltoEtapasYLetalidad) {
+    const EstadoSim est = corrida();
+    const Ciclo c = calculaCiclo(est, true, OpcionesCiclo{});
+
+    // Stage boundaries: 92.5 s venting, 311.4864 s stabilization, 20 min, 237.1677 s cooling.
+    ASSERT_EQ(c.tramos.size(), 4u);
+    const double limites[] = {0, 92.5, 403.9864, 1603.9864, 1841.1541};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(c.tramos[i].etapa, static_cast<EtapaCiclo>(i));
+        EXPECT_NEAR(c.tramos[i].inicio, limites[i], 1e-3) << i;
+        EXPECT_NEAR(c.tramos[i].fin, limites[i + 1], 1e-3) << i;
+    }
+    EXPECT_TRUE(tramo(c, EtapaCiclo::Venteo).esquematica);
+    EXPECT_TRUE(tramo(c, EtapaCiclo::Estabilizacion).esquematica);
+    EXPECT_FALSE(tramo(c, EtapaCiclo::Proceso).esquematica);
+    EXPECT_FALSE(tramo(c, EtapaCiclo::Enfriamiento).esquematica);
+    EXPECT_EQ(nombreEtapa(EtapaCiclo::Estabilizacion), "Estabilizacion");
+
+    // Venting starts at the ambient 84.2 °F and ends at the boiling point at
+    // the corrected barometer (about 13.3 psia, near 207 °F).
+    const float pbar = static_cast<float>(est.prescorr * kMmHgAPsiCorregida);
+    const TramoCiclo& venteo = tramo(c, EtapaCiclo::Venteo);
+    EXPECT_FLOAT_EQ(*venteo.temperaturaInicio, 84.2f);
+    EXPECT_NEAR(*venteo.temperaturaFin, 207, 2);
+    EXPECT_NEAR(propiedad(*venteo.temperaturaFin, 0, 1), pbar, 1e-3);
+    EXPECT_EQ(*tramo(c, EtapaCiclo::Estabilizacion).temperaturaFin, est.tint.numero());
+    EXPECT_NEAR(*tramo(c, EtapaCiclo::Estabilizacion).temperaturaFin, 234.71, 0.005);
+
+    // Constant hold and straight ramps against their closed forms.
+    const double tint = est.tint.numero();
+    EXPECT_NEAR(*tramo(c, EtapaCiclo::Proceso).f0, f0Constante(tint, 1200), 1e-6 * f0Constante(tint, 1200));
+    const double rampa = f0Rampa(*venteo.temperaturaFin, tint, est.testabiliza.numero());
+    EXPECT_NEAR(*tramo(c, EtapaCiclo::Estabilizacion).f0, rampa, 1e-6 * rampa);
+    const double ventilado = f0Rampa(84.2, *venteo.temperaturaFin, 92.5);
+    EXPECT_NEAR(*venteo.f0, ventilado, 1e-6 * ventilado);
+
+    // Cooling against a brute-force integral of the same curve.
+    const double enfriado = f0EnfriamientoFuerzaBruta(est, true, 250, 18);
+    EXPECT_NEAR(*tramo(c, EtapaCiclo::Enfriamiento).f0, enfriado, 1e-4 * enfriado);
+
+    double suma = 0;
+    for (const auto& t : c.tramos) suma += *t.f0;
+    ASSERT_TRUE(c.f0);
+    EXPECT_NEAR(*c.f0, suma, 1e-6 * suma);
+    EXPECT_NEAR(*c.puntos.back().f0, *c.f0, 1e-6 * suma);
+    EXPECT_TRUE(c.enfriamientoConDatos);
+}
+
+TEST(Ciclo, PuntosPresionesYNivel) {
+    const EstadoSim est = corrida();
+    const Ciclo c = calculaCiclo(est, true, OpcionesCiclo{});
+    const float pbar = static_cast<float>(est.prescorr * kMmHgAPsiCorregida);
+
+    size_t k = 0;
+    float f0Previo = 0;
+    for (const TramoCiclo& t : c.tramos) {
+        // The stage's points run from its start to its end, at most 5 s apart.
+        ASSERT_LT(k, c.puntos.size());
+        EXPECT_FLOAT_EQ(c.puntos[k].t, t.inicio) << nombreEtapa(t.etapa);
+        float anterior = c.puntos[k].t;
+        for (; k < c.puntos.size() && c.puntos[k].etapa == t.etapa; ++k) {
+            const PuntoCiclo& p = c.puntos[k];
+            EXPECT_LE(p.t - anterior, 5.0f);
+            EXPECT_GE(p.t, anterior);
+            anterior = p.t;
+            ASSERT_TRUE(p.temperatura && p.presion && p.f0);
+            EXPECT_GE(*p.presion, pbar);
+            EXPECT_GE(*p.f0, f0Previo);
+            f0Previo = *p.f0;
+            EXPECT_EQ(p.nivel.has_value(), t.etapa == EtapaCiclo::Enfriamiento);
+            if (t.etapa == EtapaCiclo::Venteo) EXPECT_EQ(*p.presion, pbar);
+            if (t.etapa == EtapaCiclo::Proceso) {
+                EXPECT_EQ(*p.temperatura, est.tint.numero());
+                EXPECT_EQ(*p.presion, est.pint);
+            }
+            if (t.etapa == EtapaCiclo::Estabilizacion && *p.temperatura > 215)
+                EXPECT_NEAR(*p.presion, propiedad(*p.temperatura, 0, 1), 1e-4);
+        }
+        EXPECT_FLOAT_EQ(c.puntos[k - 1].t, t.fin) << nombreEtapa(t.etapa);
+    }
+    EXPECT_EQ(k, c.puntos.size());
+}
+
+TEST(Ciclo, EnfriamientoTerminaEnLosResultadosDeLaCorrida) {
+    struct Caso {
+        const char* temperatura;
+        bool abiertos;
+    } casos[] = {{"218", true}, {"224", true}, {"246", false}, {"254", false}, {"258", true}, {"258", false}};
+    for (const auto& caso : casos) {
+        const EstadoSim est = corrida(caso.temperatura, caso.abiertos);
+        const Ciclo c = calculaCiclo(est, caso.abiertos, OpcionesCiclo{});
+        const PuntoCiclo& fin = c.puntos.back();
+        EXPECT_EQ(fin.etapa, EtapaCiclo::Enfriamiento);
+        EXPECT_EQ(*fin.temperatura, est.tempenfria) << caso.temperatura << " " << caso.abiertos;
+        EXPECT_EQ(*fin.nivel, static_cast<float>(est.nivel.numero())) << caso.temperatura << " " << caso.abiertos;
+        EXPECT_EQ(*tramo(c, EtapaCiclo::Enfriamiento).temperaturaFin, est.tempenfria);
+    }
+}
+
+TEST(Ciclo, RegistradorFueraDeLaBandaDelEnfriamiento) {
+    for (const char* temperatura : {"217.99", "200", "258.01", "260"}) {
+        const EstadoSim est = corrida(temperatura);
+        const Ciclo c = calculaCiclo(est, true, OpcionesCiclo{});
+        EXPECT_FALSE(c.enfriamientoConDatos) << temperatura;
+        EXPECT_FALSE(c.f0) << temperatura;
+        EXPECT_FALSE(tramo(c, EtapaCiclo::Enfriamiento).f0);
+        EXPECT_FALSE(tramo(c, EtapaCiclo::Enfriamiento).temperaturaFin);
+        EXPECT_TRUE(tramo(c, EtapaCiclo::Proceso).f0);
+        for (const PuntoCiclo& p : c.puntos) {
+            if (p.etapa == EtapaCiclo::Enfriamiento) {
+                EXPECT_FALSE(p.temperatura || p.presion || p.nivel || p.f0) << p.t;
+            } else {
+                ASSERT_TRUE(p.temperatura && p.f0);
+                EXPECT_GT(*p.temperatura, 80) << p.t;  // never the 0 °F of the run's box
+            }
+        }
+        // The cooling stage still spans its time on the axis.
+        EXPECT_NEAR(c.puntos.back().t, tramo(c, EtapaCiclo::Enfriamiento).inicio + est.tenfria.numero(), 1e-2);
+    }
+}
+
+TEST(Ciclo, OpcionesCambianLaLetalidad) {
+    const EstadoSim est = corrida("250", false);
+    const double tint = est.tint.numero();
+    struct Caso {
+        float minutos, tref, z;
+    } casos[] = {{0, 250, 18}, {600, 250, 18}, {20, 212, 60}, {45, 300, 5}, {5, 150, 100}};
+    for (const auto& o : casos) {
+        const Ciclo c = calculaCiclo(est, false, OpcionesCiclo{o.minutos, o.tref, o.z});
+        const TramoCiclo& proceso = tramo(c, EtapaCiclo::Proceso);
+        EXPECT_NEAR(proceso.fin - proceso.inicio, o.minutos * 60, 1e-2);
+        const double esperado = f0Constante(tint, o.minutos * 60.0, o.tref, o.z);
+        EXPECT_NEAR(*proceso.f0, esperado, 1e-6 * esperado + 1e-30) << o.minutos << " " << o.tref << " " << o.z;
+        const double enfriado = f0EnfriamientoFuerzaBruta(est, false, o.tref, o.z);
+        EXPECT_NEAR(*tramo(c, EtapaCiclo::Enfriamiento).f0, enfriado, 1e-4 * enfriado) << o.z;
+    }
+}
+
+TEST(Ciclo, OpcionesFueraDeRango) {
+    const EstadoSim est = corrida();
+    struct Caso {
+        OpcionesCiclo o;
+        const char* rango;
+    } casos[] = {{{-0.1f, 250, 18}, "de 0 a 600 min"}, {{600.1f, 250, 18}, "de 0 a 600 min"},
+                 {{NAN, 250, 18}, "de 0 a 600 min"},   {{20, 149.9f, 18}, "de 150 a 300 ºF"},
+                 {{20, 301, 18}, "de 150 a 300 ºF"},   {{20, 250, 4.9f}, "de 5 a 100 ºF"},
+                 {{20, 250, 0}, "de 5 a 100 ºF"},      {{20, 250, 100.5f}, "de 5 a 100 ºF"}};
+    for (const auto& caso : casos) {
+        try {
+            calculaCiclo(est, true, caso.o);
+            ADD_FAILURE() << "aceptó " << caso.o.tiempoProcesoMin << " " << caso.o.trefF << " " << caso.o.zF;
+        } catch (const ErrorEjecucion& e) {
+            EXPECT_NE(std::string(e.what()).find(caso.rango), std::string::npos) << e.what();
+        }
+    }
+    // A state that no run has completed has no cycle.
+    EXPECT_THROW(calculaCiclo(EstadoSim{}, true, OpcionesCiclo{}), ErrorEjecucion);
+}
+
+class CicloTabla : public prueba::CarpetaDatos {};
+
+TEST_F(CicloTabla, TablaQueNoLlegaALasTemperaturasDelCiclo) {
+    const EstadoSim est = corrida();
+    // 90 rows from 32 to 121 °F: the boiling point at the barometer is beyond them.
+    std::string tabla;
+    for (int i = 0; i < 90; ++i) {
+        const double T = 32 + i;
+        tabla += std::to_string(T) + "," + std::to_string(0.09 + 0.02 * i) + ",0.016,3000,1,1000,1100\n";
+    }
+    escribeArchivo("propiedades.txt", tabla);
+    try {
+        calculaCiclo(est, true, OpcionesCiclo{});
+        ADD_FAILURE() << "sin error";
+    } catch (const ErrorEjecucion& e) {
+        EXPECT_NE(std::string(e.what()).find("propiedades.txt"), std::string::npos) << e.what();
+    }
+    borraArchivo("propiedades.txt");
+    EXPECT_THROW(calculaCiclo(est, true, OpcionesCiclo{}), ErrorEjecucion);
+}
+
+}  // namespace
+}  // namespace autoclave
