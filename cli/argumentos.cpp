@@ -75,6 +75,8 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
             a.json = true;
         } else if (op == "--salida") {
             a.salida = valor();
+        } else if (op == "--pdf") {
+            a.pdf = valor();
         } else {
             throw std::invalid_argument("argumento desconocido: " + op);
         }
@@ -107,6 +109,9 @@ Opciones (la unidad va pegada al numero, en mayusculas o minusculas):
                         caja escrita por la simulacion ("cajas")
   --salida ARCHIVO      guarda ademas el informe como lo guarda el simulador
                         (Windows-1252, fin de linea CR LF)
+  --pdf ARCHIVO         escribe el informe imprimible en PDF: entradas,
+                        resultados por etapa, grafica del ciclo y F0 (no
+                        necesita pantalla)
   --help                muestra esta ayuda
 
 El separador decimal es "." (tambien se acepta ",").

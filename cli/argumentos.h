@@ -17,6 +17,7 @@ struct Argumentos {
     bool soloCorrelaciones = false;
     bool json = false;
     std::optional<std::string> salida;
+    std::optional<std::string> pdf;  // the printable report
     bool ayuda = false;
 };
 

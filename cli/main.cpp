@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "cli/argumentos.h"
+#include "cli/informe_pdf.h"
 #include "cli/operador_cli.h"
 #include "cli/salida.h"
 #include "data/error.h"
@@ -31,8 +32,10 @@ int main(int argc, char** argv) {
     fijaTiempoVenteo(est);
     cli::OperadorCli op(args);
     try {
+        const EntradaSim entrada = leeEntradas(op);
         simular(est, op);
         if (args.salida) cli::guardaInforme(est, *args.salida);
+        if (args.pdf) cli::escribeInformePdf(est, entrada, op, OpcionesCiclo{}, *args.pdf);
     } catch (const cli::FueraDeRango& f) {
         std::cerr << f.mensaje << "\n" << f.prompt << "\n";
         return 2;

@@ -52,7 +52,11 @@ const ListaResultado& resultado(const std::string& lista) {
 
 std::string minutos(float segundos) { return formatea(segundos / 60.0, "###0.00"); }
 
-std::string f0Texto(const std::optional<float>& f0) { return f0 ? formatea(*f0, "###0.000") : "sin datos"; }
+// Small values keep their digits: the venting stage delivers thousandths of a minute or less.
+std::string f0Texto(const std::optional<float>& f0) {
+    if (!f0) return "sin datos";
+    return formatea(*f0, *f0 > 0 && *f0 < 0.01f ? "0.00E+00" : "###0.000");
+}
 
 }  // namespace
 

@@ -20,7 +20,7 @@ inline Ciclo cicloAMano(bool conEnfriamiento = true) {
         for (float s = limites[i];; s += 5) {
             const float t1 = std::min(s, limites[i + 1]);
             const float u = (t1 - limites[i]) / (limites[i + 1] - limites[i]);
-            PuntoCiclo p{t1, EtapaCiclo(i), {}, {}, {}};
+            PuntoCiclo p{t1, EtapaCiclo(i), {}, {}, {}, {}};
             if (i < 3 || conEnfriamiento) {
                 p.temperatura = temperaturas[i] + u * (temperaturas[i + 1] - temperaturas[i]);
                 p.presion = std::max(13.5f, 13.5f + (*p.temperatura - 209.5f) * 0.4f);

@@ -126,7 +126,7 @@ TEST_F(Documento_, AUnitIndexNoListHasIsAnError) {
 TEST_F(Documento_, LethalityByStageWithTotalParametersAndNotes) {
     const Documento d = documentoInforme(est, entrada, {}, prueba::cicloAMano(), "");
     ASSERT_EQ(d.f0.size(), 5u);
-    const FilaF0 esperadas[] = {{"Venteo", "0.00", "1.54", "0.002"},
+    const FilaF0 esperadas[] = {{"Venteo", "0.00", "1.54", "2.00E-03"},
                                 {"Estabilizacion", "1.54", "6.67", "1.100"},
                                 {"Proceso", "6.67", "36.67", "30.000"},
                                 {"Enfriamiento", "36.67", "40.67", "0.900"},
