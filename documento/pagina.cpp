@@ -160,6 +160,10 @@ void pintaDocumento(QPainter& pintor, QPagedPaintDevice& dispositivo, const auto
     pie(l, d, 2, total);
 }
 
+QPageLayout disposicionPapel() {
+    return QPageLayout(papelPorDefecto(), QPageLayout::Portrait, QMarginsF(18, 15, 18, 15), QPageLayout::Millimeter);
+}
+
 QPageSize papelPorDefecto() {
     return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
 }

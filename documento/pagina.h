@@ -1,6 +1,7 @@
 #pragma once
 // The report's pages drawn with QPainter: text stays text, the chart stays
 // vectors, on whatever paged device is given (a PDF writer or a printer).
+#include <QPageLayout>
 #include <QPageSize>
 
 #include "model/documento.h"
@@ -16,3 +17,5 @@ void pintaDocumento(QPainter& pintor, QPagedPaintDevice& dispositivo, const auto
 
 // A4, or Letter where the locale measures in US units.
 QPageSize papelPorDefecto();
+// That paper upright with the report's margins.
+QPageLayout disposicionPapel();

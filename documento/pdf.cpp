@@ -14,8 +14,7 @@ QString escribePdf(const autoclave::Documento& d, const QString& ruta) {
         QPdfWriter pdf(&archivo);
         pdf.setTitle(QString::fromStdString(d.titulo));
         pdf.setCreator(QString::fromStdString(d.programa));
-        pdf.setPageLayout(QPageLayout(papelPorDefecto(), QPageLayout::Portrait, QMarginsF(18, 15, 18, 15),
-                                      QPageLayout::Millimeter));
+        pdf.setPageLayout(disposicionPapel());
         QPainter pintor;
         if (!pintor.begin(&pdf)) {
             archivo.cancelWriting();

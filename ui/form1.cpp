@@ -313,6 +313,12 @@ void Form1::construyeMenus() {
     opciones->setObjectName(QStringLiteral("mnuop"));
     guardar_ = archivo->addAction(QStringLiteral("&Guardar "));
     guardar_->setObjectName(QStringLiteral("mnuguardaritem"));
+    exportarPdf_ = archivo->addAction(QStringLiteral("Exportar informe &PDF…"));
+    exportarPdf_->setObjectName(QStringLiteral("mnuexportarpdf"));
+    imprimir_ = archivo->addAction(QStringLiteral("&Imprimir…"));
+    imprimir_->setObjectName(QStringLiteral("mnuimprimir"));
+    connect(exportarPdf_, &QAction::triggered, this, &Form1::exportarPdf);
+    connect(imprimir_, &QAction::triggered, this, &Form1::imprimir);
     QAction* salir = archivo->addAction(QStringLiteral("&Salir"));
     salir->setObjectName(QStringLiteral("mnusaliritem"));
     connect(archivo, &QMenu::aboutToShow, this, &Form1::abreArchivo);
@@ -406,7 +412,11 @@ void Form1::informaError(const std::exception& e) { mensaje(e.what(), "ERROR", t
 void Form1::simularClic() {
     try {
         const autoclave::EntradaSim entrada = autoclave::leeEntradas(*this);
-        if (autoclave::simular(est_, *this)) entradaCorrida_ = entrada;
+        const QDateTime inicio = QDateTime::currentDateTime();
+        if (autoclave::simular(est_, *this)) {
+            entradaCorrida_ = entrada;
+            horaCorrida_ = inicio;
+        }
     } catch (const autoclave::ErrorEjecucion& e) {
         informaError(e);
     }
@@ -424,6 +434,8 @@ autoclave::OpcionesCiclo Form1::opcionesCiclo() const { return {}; }
 
 void Form1::abreArchivo() {
     guardar_->setEnabled(est_.ban > 0);
+    exportarPdf_->setEnabled(guardar_->isEnabled());
+    imprimir_->setEnabled(guardar_->isEnabled());
 }
 
 void Form1::guardarinforme() {

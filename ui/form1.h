@@ -2,6 +2,7 @@
 // The main window "Quelvaro": the inputs, the stage display, the result boxes
 // with their unit lists and the menus. It owns the process state and is the
 // operator the computation core talks to.
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 #include <map>
@@ -21,6 +22,9 @@ class QMenu;
 class Ayuda;
 class Interaccion;
 class Opciones;
+namespace autoclave {
+struct Documento;
+}
 
 // Where "&Guardar " writes the results report.
 QString rutaInforme();
@@ -61,6 +65,11 @@ public:
     // open, otherwise the defaults.
     autoclave::OpcionesCiclo opcionesCiclo() const;
 
+    // The printable report of the last completed run: written as a PDF file
+    // the operator names, or sent to a printer through a preview.
+    void exportarPdf();
+    void imprimir();
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -77,6 +86,7 @@ private:
     void muestraOpciones();
     void muestraAyuda(QPointer<Ayuda>& ventana, bool autoclave);
     void informaError(const std::exception& e);
+    autoclave::Documento documento();
 
     Interaccion& io_;
     autoclave::EstadoSim est_;
@@ -89,6 +99,9 @@ private:
     QAction* guardar_ = nullptr;
     QMenu* ver_ = nullptr;
     autoclave::EntradaSim entradaCorrida_;
+    QDateTime horaCorrida_;  // when the last completed run started
+    QAction* exportarPdf_ = nullptr;
+    QAction* imprimir_ = nullptr;
     QPointer<Ayuda> aa_;
     QPointer<Ayuda> ap_;
     QPointer<Opciones> op_;

@@ -1,0 +1,125 @@
+// The printable report from the window: the two Archivo items, the PDF the
+// operator names and the pages sent to the printer.
+#include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+
+#include "apoyo.h"
+#include "tests/documento/poppler.h"
+
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+class InformePdf : public PruebaUi {
+protected:
+    // Opens Archivo and types an access key in it, as the operator does.
+    void eligeArchivo(Qt::Key tecla) {
+        QMenu* m = form_->findChild<QMenu*>(q("mnuarchivo"));
+        ASSERT_TRUE(m);
+        m->popup(form_->mapToGlobal(QPoint(10, 10)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m));
+        QTest::keyClick(m, tecla);
+        if (m->isVisible()) m->hide();
+    }
+    // Whether each item is enabled when Archivo opens: Guardar, Exportar, Imprimir.
+    std::vector<bool> habilitados() {
+        QMenu* m = form_->findChild<QMenu*>(q("mnuarchivo"));
+        m->popup(form_->mapToGlobal(QPoint(10, 10)));
+        std::vector<bool> v;
+        for (const char* n : {"mnuguardaritem", "mnuexportarpdf", "mnuimprimir"})
+            v.push_back(form_->findChild<QAction*>(q(n))->isEnabled());
+        m->hide();
+        return v;
+    }
+    // A run of the worked example with the internal temperature shown in °C and the level in ft.
+    void corre() {
+        clic(q("Command2"));
+        ASSERT_EQ(form_->estado().ban, 1);
+        elige(q("Combo1"), q("C"));
+        clic(q("Option1_2"));
+        elige(q("Combo14"), q("ft"));
+    }
+    // The text of the document holds what the window shows of the run.
+    void compruebaTexto(const std::string& pdf) {
+        const std::string texto = prueba_pdf::texto(pdf);
+        std::vector<std::string> esperados = {"218 °F", "29 °C", "700 mmHg", "Abiertos", "Correlacion-Ecuaciones",
+                                              "Venteo", "Estabilizacion", "Proceso", "Enfriamiento", "F0 (min)",
+                                              "Tiempo de proceso: 20 min", "Tref", "Valor z: 18 °F", "cota superior",
+                                              QDate::currentDate().toString(q("dd/MM/yyyy")).toStdString()};
+        // Every result box with its digits, the two in other units too.
+        for (int n : {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16})
+            esperados.push_back(caja(QStringLiteral("Text%1").arg(n))->text().toStdString());
+        esperados.push_back(caja(q("Text5"))->text().toStdString() + " °C");
+        esperados.push_back(caja(q("Text14"))->text().toStdString() + " ft");
+        esperados.push_back("234.71 °F");
+        esperados.push_back("13.17 cm");
+        esperados.push_back("0.004920 Lb/s");
+        for (const std::string& e : esperados) EXPECT_NE(texto.find(e), std::string::npos) << "falta \"" << e << "\"";
+        EXPECT_EQ(prueba_pdf::paginas(pdf), 2);
+    }
+};
+
+TEST_F(InformePdf, ItemsEnabledLikeGuardar) {
+    abre();
+    EXPECT_EQ(habilitados(), std::vector<bool>({false, false, false}));
+    eligeArchivo(Qt::Key_P);
+    eligeArchivo(Qt::Key_I);
+    EXPECT_TRUE(guion_.guardados.empty());
+    EXPECT_EQ(guion_.impresiones, 0);
+
+    caja(q("Text1"))->setText(q("50"));
+    guion_.respuestas = {std::nullopt};
+    clic(q("Command2"));
+    EXPECT_EQ(habilitados(), std::vector<bool>({false, false, false})) << "a cancelled run";
+
+    caja(q("Text1"))->setText(q("218"));
+    clic(q("Command2"));
+    EXPECT_EQ(habilitados(), std::vector<bool>({true, true, true}));
+}
+
+TEST_F(InformePdf, ExportWritesTheRunWithTheBoxesDigits) {
+    abre();
+    corre();
+    const QString ruta = dir_.filePath(q("informe.pdf"));
+    guion_.archivos = {ruta};
+    eligeArchivo(Qt::Key_P);
+    ASSERT_EQ(guion_.guardados.size(), 1u);
+    EXPECT_EQ(guion_.guardados[0].propuesto, QDir::homePath() + q("/Resultados.pdf"));
+    EXPECT_TRUE(guion_.guardados[0].filtro.contains(q("*.pdf")));
+    EXPECT_TRUE(guion_.mensajes.empty());
+    ASSERT_TRUE(QFile::exists(ruta));
+    compruebaTexto(ruta.toStdString());
+}
+
+TEST_F(InformePdf, ACancelledOrFailedExportLeavesNothing) {
+    abre();
+    corre();
+    const QStringList antes = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    guion_.archivos = {std::nullopt};
+    eligeArchivo(Qt::Key_P);
+    EXPECT_TRUE(guion_.mensajes.empty());
+
+    const QString imposible = dir_.filePath(q("no_existe/informe.pdf"));
+    guion_.archivos = {imposible};
+    eligeArchivo(Qt::Key_P);
+    ASSERT_EQ(guion_.mensajes.size(), 1u);
+    EXPECT_TRUE(guion_.mensajes[0].critico);
+    EXPECT_TRUE(guion_.mensajes[0].texto.contains(QDir::toNativeSeparators(imposible))) << guion_.mensajes[0].texto.toStdString();
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes);
+}
+
+TEST_F(InformePdf, PrintDrawsTheSamePagesForThePrinter) {
+    abre();
+    corre();
+    guion_.impresoraPdf = dir_.filePath(q("impreso.pdf"));
+    eligeArchivo(Qt::Key_I);
+    EXPECT_EQ(guion_.impresiones, 1);
+    EXPECT_TRUE(guion_.mensajes.empty());
+    compruebaTexto(guion_.impresoraPdf.toStdString());
+}
+
+}  // namespace
