@@ -36,6 +36,7 @@ void InteraccionQt::salir() {
 std::optional<QString> InteraccionQt::archivoGuardar(QWidget* padre, const QString& titulo, const QString& propuesto,
                                                      const QString& filtro, const QString& sufijo) {
     QFileDialog dialogo(padre, titulo, propuesto, filtro);
+    dialogo.setObjectName(QStringLiteral("dialogoGuardar"));
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
     dialogo.setDefaultSuffix(sufijo);
@@ -49,6 +50,7 @@ void InteraccionQt::imprime(QWidget* padre, const QPageLayout& papel, const std:
     impresora.setPageLayout(papel);
     // The preview's print button opens the system's print dialog.
     QPrintPreviewDialog vista(&impresora, padre);
+    vista.setObjectName(QStringLiteral("vistaImpresion"));
     vista.setWindowTitle(QStringLiteral("Imprimir informe"));
     QObject::connect(&vista, &QPrintPreviewDialog::paintRequested, &vista, [&pinta](QPrinter* p) { pinta(*p); });
     vista.exec();

@@ -1,11 +1,18 @@
 // The printable report from the window: the two Archivo items, the PDF the
 // operator names and the pages sent to the printer.
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QFileDialog>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTest>
+#include <QTimer>
 
 #include "apoyo.h"
 #include "tests/documento/poppler.h"
@@ -120,6 +127,64 @@ TEST_F(InformePdf, PrintDrawsTheSamePagesForThePrinter) {
     EXPECT_EQ(guion_.impresiones, 1);
     EXPECT_TRUE(guion_.mensajes.empty());
     compruebaTexto(guion_.impresoraPdf.toStdString());
+}
+
+// ---------------------------------------------------------------- the real dialogs
+
+// Calls `haz` with the modal dialog named `nombre` as soon as it is on screen.
+template <class Dialogo>
+void cuandoAparezca(const QString& nombre, std::function<void(Dialogo*)> haz) {
+    auto* reloj = new QTimer;
+    reloj->setInterval(10);
+    QObject::connect(reloj, &QTimer::timeout, [reloj, nombre, haz] {
+        auto* d = qobject_cast<Dialogo*>(QApplication::activeModalWidget());
+        if (!d || d->objectName() != nombre || !d->isVisible()) return;
+        reloj->stop();
+        reloj->deleteLater();
+        haz(d);
+    });
+    reloj->start();
+}
+
+TEST_F(InformePdf, RealSaveDialogProposesTheFileAndAddsTheExtension) {
+    vigilante_.permitidos.insert(q("dialogoGuardar"));
+    const QString propuesto = dir_.filePath(q("Resultados.pdf"));
+    bool visto = false;
+    cuandoAparezca<QFileDialog>(q("dialogoGuardar"), [&](QFileDialog* d) {
+        visto = true;
+        EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(d->windowTitle(), q("Exportar informe PDF"));
+        EXPECT_EQ(d->selectedFiles(), QStringList{propuesto});
+        d->selectFile(dir_.filePath(q("otro")));
+        static_cast<QDialog*>(d)->accept();  // QFileDialog::accept, which adds the suffix
+    });
+    auto r = InteraccionQt().archivoGuardar(nullptr, q("Exportar informe PDF"), propuesto, q("Documentos PDF (*.pdf)"), q("pdf"));
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(r, std::optional<QString>(dir_.filePath(q("otro.pdf"))));
+
+    cuandoAparezca<QFileDialog>(q("dialogoGuardar"), [](QFileDialog* d) { d->reject(); });
+    EXPECT_EQ(InteraccionQt().archivoGuardar(nullptr, q("x"), propuesto, q("*.pdf"), q("pdf")), std::nullopt);
+}
+
+TEST_F(InformePdf, RealPrintPreviewShowsThePagesOnThePaperGiven) {
+    vigilante_.permitidos.insert(q("vistaImpresion"));
+    int pintadas = 0;
+    int paginas = -1;
+    cuandoAparezca<QPrintPreviewDialog>(q("vistaImpresion"), [&](QPrintPreviewDialog* d) {
+        if (auto* w = d->findChild<QPrintPreviewWidget*>()) paginas = w->pageCount();
+        EXPECT_EQ(d->printer()->pageLayout().pageSize().id(), QPageSize::Letter);
+        d->reject();
+    });
+    const QPageLayout carta(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10));
+    InteraccionQt().imprime(nullptr, carta, [&](QPrinter& p) {
+        ++pintadas;
+        QPainter pintor(&p);
+        pintor.drawText(100, 100, q("uno"));
+        p.newPage();
+        pintor.drawText(100, 100, q("dos"));
+    });
+    EXPECT_GE(pintadas, 1);
+    EXPECT_EQ(paginas, 2);
 }
 
 }  // namespace
