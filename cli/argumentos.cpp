@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "data/error.h"
+#include "data/numeros.h"
+
 namespace autoclave::cli {
 
 namespace {
@@ -77,9 +80,24 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
             a.salida = valor();
         } else if (op == "--pdf") {
             a.pdf = valor();
+        } else if (op == "--ciclo") {
+            a.ciclo = true;
+        } else if (op == "--tiempo-proceso" || op == "--tref" || op == "--z") {
+            const std::string texto = valor();
+            auto x = leeSingle(texto);
+            if (!x) throw std::invalid_argument("no es un número: " + op + " " + texto);
+            float& destino = op == "--tiempo-proceso" ? a.opcionesCiclo.tiempoProcesoMin
+                             : op == "--tref"         ? a.opcionesCiclo.trefF
+                                                      : a.opcionesCiclo.zF;
+            destino = *x;
         } else {
             throw std::invalid_argument("argumento desconocido: " + op);
         }
+    }
+    try {
+        validaOpciones(a.opcionesCiclo);
+    } catch (const ErrorEjecucion& e) {
+        throw std::invalid_argument(e.what());
     }
     return a;
 }
@@ -112,6 +130,16 @@ Opciones (la unidad va pegada al numero, en mayusculas o minusculas):
   --pdf ARCHIVO         escribe el informe imprimible en PDF: entradas,
                         resultados por etapa, grafica del ciclo y F0 (no
                         necesita pantalla)
+  --ciclo               agrega el ciclo completo (venteo, estabilizacion,
+                        proceso y enfriamiento): temperatura, presion y
+                        nivel en el tiempo y la letalidad F0 de cada etapa;
+                        con --json, el objeto "ciclo"; sin el, una tabla de
+                        las etapas despues del informe
+  --tiempo-proceso MIN  tiempo de proceso a la temperatura interna, en
+                        minutos (por defecto 20; valido 0-600)
+  --tref F              temperatura de referencia de F0 en ºF
+                        (por defecto 250; valida 150-300)
+  --z F                 valor z de F0 en ºF (por defecto 18; valido 5-100)
   --help                muestra esta ayuda
 
 El separador decimal es "." (tambien se acepta ",").
@@ -124,6 +152,7 @@ Estado de salida:
 
 Ejemplo:
   autoclave-cli --temperatura 240F --ambiente 25C --presion 14.2Psi --json
+  autoclave-cli --ciclo --tiempo-proceso 30 --tref 250 --z 18
 )";
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ciclo.h"
+
 namespace autoclave::cli {
 
 struct Argumentos {
@@ -19,6 +21,9 @@ struct Argumentos {
     std::optional<std::string> salida;
     std::optional<std::string> pdf;  // the printable report
     bool ayuda = false;
+    // The cycle (--ciclo) and its process time, Tref and z.
+    bool ciclo = false;
+    OpcionesCiclo opcionesCiclo;
 };
 
 // Raises std::invalid_argument with a Spanish message on a bad argument.

@@ -7,8 +7,10 @@
 #include "cli/informe_pdf.h"
 #include "cli/operador_cli.h"
 #include "cli/salida.h"
+#include "cli/salidaciclo.h"
 #include "data/error.h"
 #include "model/carga.h"
+#include "model/ciclo.h"
 #include "model/informe.h"
 #include "model/simular.h"
 
@@ -31,11 +33,13 @@ int main(int argc, char** argv) {
     est.ros = args.soloCorrelaciones ? 0 : 1;
     fijaTiempoVenteo(est);
     cli::OperadorCli op(args);
+    std::optional<Ciclo> ciclo;
     try {
         const EntradaSim entrada = leeEntradas(op);
         simular(est, op);
         if (args.salida) cli::guardaInforme(est, *args.salida);
-        if (args.pdf) cli::escribeInformePdf(est, entrada, op, OpcionesCiclo{}, *args.pdf);
+        if (args.ciclo) ciclo = calculaCiclo(est, args.aspersoresAbiertos, args.opcionesCiclo);
+        if (args.pdf) cli::escribeInformePdf(est, entrada, op, args.opcionesCiclo, *args.pdf);
     } catch (const cli::FueraDeRango& f) {
         std::cerr << f.mensaje << "\n" << f.prompt << "\n";
         return 2;
@@ -45,9 +49,15 @@ int main(int argc, char** argv) {
     }
 
     if (args.json) {
-        std::cout << cli::comoJson(est, op.escritas()) << "\n";
+        std::string json = cli::comoJson(est, op.escritas());
+        if (ciclo) json = cli::conCiclo(json, *ciclo);
+        std::cout << json << "\n";
     } else {
         for (const std::string& linea : lineasInforme(est)) std::cout << linea << "\n";
+        if (ciclo) {
+            std::cout << "\n";
+            for (const std::string& linea : cli::tablaCiclo(*ciclo)) std::cout << linea << "\n";
+        }
     }
     return 0;
 }

@@ -25,6 +25,7 @@
 #include "model/simular.h"
 #include "model/unidades.h"
 #include "ui/barraestado.h"
+#include "ui/graficaciclo.h"
 #include "ui/interaccion.h"
 #include "ui/medidas.h"
 #include "ui/ventanas.h"
@@ -138,6 +139,7 @@ Form1::~Form1() {
     delete aa_;
     delete ap_;
     delete op_;
+    delete grafica_;
 }
 
 void Form1::construye() {
@@ -330,6 +332,11 @@ void Form1::construyeMenus() {
     ver_ = menuBar()->addMenu(QStringLiteral("&Ver"));
     ver_->setObjectName(QStringLiteral("mnuver"));
     ver_->menuAction()->setObjectName(QStringLiteral("mnuver"));
+    graficaCiclo_ = ver_->addAction(QStringLiteral("&Gráfica del ciclo"));
+    graficaCiclo_->setObjectName(QStringLiteral("mnugraficaciclo"));
+    graficaCiclo_->setEnabled(false);
+    connect(ver_, &QMenu::aboutToShow, this, &Form1::abreVer);
+    connect(graficaCiclo_, &QAction::triggered, this, &Form1::muestraGraficaCiclo);
 
     QMenu* ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
     ayuda->setObjectName(QStringLiteral("mnuayuda"));
@@ -416,6 +423,9 @@ void Form1::simularClic() {
         if (autoclave::simular(est_, *this)) {
             entradaCorrida_ = entrada;
             horaCorrida_ = inicio;
+            estadoCorrida_ = est_;
+            abreVer();
+            if (grafica_ && grafica_->isVisible()) grafica_->muestraCorrida(estadoCorrida_, entrada.aspersoresAbiertos);
         }
     } catch (const autoclave::ErrorEjecucion& e) {
         informaError(e);
@@ -430,7 +440,21 @@ void Form1::corregirClic() {
     }
 }
 
-autoclave::OpcionesCiclo Form1::opcionesCiclo() const { return {}; }
+autoclave::OpcionesCiclo Form1::opcionesCiclo() const {
+    if (grafica_ && grafica_->isVisible()) return grafica_->opciones();
+    return {};
+}
+
+void Form1::abreVer() { graficaCiclo_->setEnabled(est_.ban > 0); }
+
+void Form1::muestraGraficaCiclo() {
+    if (est_.ban <= 0) return;
+    if (!grafica_) grafica_ = new GraficaCiclo(io_);
+    grafica_->show();
+    grafica_->raise();
+    grafica_->activateWindow();
+    grafica_->muestraCorrida(estadoCorrida_, entradaCorrida_.aspersoresAbiertos);
+}
 
 void Form1::abreArchivo() {
     guardar_->setEnabled(est_.ban > 0);

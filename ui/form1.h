@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class Ayuda;
+class GraficaCiclo;
 class Interaccion;
 class Opciones;
 namespace autoclave {
@@ -87,6 +88,8 @@ private:
     void muestraAyuda(QPointer<Ayuda>& ventana, bool autoclave);
     void informaError(const std::exception& e);
     autoclave::Documento documento();
+    void abreVer();
+    void muestraGraficaCiclo();
 
     Interaccion& io_;
     autoclave::EstadoSim est_;
@@ -105,4 +108,8 @@ private:
     QPointer<Ayuda> aa_;
     QPointer<Ayuda> ap_;
     QPointer<Opciones> op_;
+    // The cycle chart and the state of the last completed run it draws.
+    QAction* graficaCiclo_ = nullptr;
+    QPointer<GraficaCiclo> grafica_;
+    autoclave::EstadoSim estadoCorrida_;
 };

@@ -10,10 +10,12 @@
 #include "ui/form1.h"
 #include "ui/interaccion.h"
 
+// The last completed run as the chart shows it: a pressure corrected since then is not part of it.
 autoclave::Documento Form1::documento() {
-    const autoclave::Ciclo ciclo = autoclave::calculaCiclo(est_, entradaCorrida_.aspersoresAbiertos, opcionesCiclo());
+    const autoclave::Ciclo ciclo = autoclave::calculaCiclo(estadoCorrida_, entradaCorrida_.aspersoresAbiertos, opcionesCiclo());
     const QString hora = horaCorrida_.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    return autoclave::documentoInforme(est_, entradaCorrida_, autoclave::vistasDe(*this), ciclo, hora.toStdString());
+    return autoclave::documentoInforme(estadoCorrida_, entradaCorrida_, autoclave::vistasDe(*this), ciclo,
+                                       hora.toStdString());
 }
 
 void Form1::exportarPdf() {

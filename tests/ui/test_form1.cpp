@@ -270,7 +270,7 @@ TEST_F(Disposicion, MenusWithAccessKeys) {
           {"mnuexportarpdf", "Exportar informe &PDF…"},
           {"mnuimprimir", "&Imprimir…"},
           {"mnusaliritem", "&Salir"}}},
-        {"mnuver", "&Ver", {}},
+        {"mnuver", "&Ver", {{"mnugraficaciclo", "&Gráfica del ciclo"}}},
         {"mnuayuda", "&Ayuda", {{"mnuAA", "&Acerca del Autoclave"}, {"mnuAP", "&Acerca del Programa"}}},
     };
     for (int i = 0; i < 3; ++i) {

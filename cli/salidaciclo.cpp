@@ -1,0 +1,83 @@
+#include "cli/salidaciclo.h"
+
+#include <charconv>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "data/numeros.h"
+
+namespace autoclave::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The shortest decimal that reads back as the same float, as a JSON number.
+Json numero(float x) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, x);
+    double d = 0;
+    std::from_chars(buf, r.ptr, d);
+    return d;
+}
+
+Json numero(const std::optional<float>& x) { return x ? numero(*x) : Json(nullptr); }
+
+std::string celda(const std::optional<float>& x, const char* formato) {
+    if (!x) return "-";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, formato, static_cast<double>(*x));
+    return buf;
+}
+
+}  // namespace
+
+std::string conCiclo(const std::string& json, const Ciclo& c) {
+    Json todo = Json::parse(json);
+    Json etapas = Json::array();
+    for (const TramoCiclo& t : c.tramos)
+        etapas.push_back({{"nombre", nombreEtapa(t.etapa)},
+                          {"inicio_s", numero(t.inicio)},
+                          {"fin_s", numero(t.fin)},
+                          {"f0_min", numero(t.f0)}});
+    Json puntos = Json::array();
+    for (const PuntoCiclo& p : c.puntos)
+        puntos.push_back({{"t_s", numero(p.t)},
+                          {"etapa", nombreEtapa(p.etapa)},
+                          {"temperatura_F", numero(p.temperatura)},
+                          {"presion_psia", numero(p.presion)},
+                          {"nivel_cm", numero(p.nivel)}});
+    todo["ciclo"] = {{"tiempo_proceso_min", numero(c.opciones.tiempoProcesoMin)},
+                     {"tref_F", numero(c.opciones.trefF)},
+                     {"z_F", numero(c.opciones.zF)},
+                     {"f0_min", numero(c.f0)},
+                     {"etapas", etapas},
+                     {"puntos", puntos}};
+    return todo.dump(2);
+}
+
+std::vector<std::string> tablaCiclo(const Ciclo& c) {
+    std::vector<std::string> l;
+    l.push_back("Ciclo del autoclave: tiempo de proceso " + textoDefecto(c.opciones.tiempoProcesoMin) +
+                " min, Tref " + textoDefecto(c.opciones.trefF) + " ºF, z " + textoDefecto(c.opciones.zF) + " ºF");
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%-15s %11s %11s %13s %13s %11s", "Etapa", "Inicio (s)", "Fin (s)",
+                  "T inicio (F)", "T fin (F)", "F0 (min)");
+    l.push_back(buf);
+    for (const TramoCiclo& t : c.tramos) {
+        std::snprintf(buf, sizeof buf, "%-15s %11.2f %11.2f %13s %13s %11s", nombreEtapa(t.etapa).c_str(),
+                      static_cast<double>(t.inicio), static_cast<double>(t.fin),
+                      celda(t.temperaturaInicio, "%.2f").c_str(), celda(t.temperaturaFin, "%.2f").c_str(),
+                      celda(t.f0, "%.4f").c_str());
+        l.push_back(buf);
+    }
+    std::snprintf(buf, sizeof buf, "%-15s %63s", "Total", celda(c.f0, "%.4f").c_str());
+    l.push_back(buf);
+    l.push_back("F0: letalidad de la atmosfera del autoclave, cota superior de la que recibe el punto");
+    l.push_back("de calentamiento mas lento de los envases. Venteo y estabilizacion son rectas esquematicas.");
+    if (!c.enfriamientoConDatos)
+        l.push_back("Enfriamiento sin datos: las curvas de enfriamiento solo cubren 218-258 ºF en el registrador.");
+    return l;
+}
+
+}  // namespace autoclave::cli
