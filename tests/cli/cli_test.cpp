@@ -153,14 +153,16 @@ TEST(Programa, InformePdfSinPantalla) {
     for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         if (const char* x = std::getenv(v)) antes[v] = x;
     for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ::unsetenv(v);
-    Resultado r = ejecuta("--temperatura 105C --aspersores cerrados --pdf '" + archivo.string() + "'");
+    Resultado r = ejecuta("--temperatura 105C --aspersores cerrados --tiempo-proceso 30 --tref 240 --z 12 --pdf '" +
+                          archivo.string() + "'");
     for (const auto& [v, x] : antes) ::setenv(v.c_str(), x.c_str(), 1);
     ASSERT_EQ(r.estado, 0) << r.salida;
     EXPECT_EQ(r.salida.rfind("Resultado de la Simulacion\n", 0), 0u) << "the text report still goes to standard output";
     EXPECT_EQ(r.salida.find("QStandardPaths"), std::string::npos) << r.salida;
     const std::string texto = prueba_pdf::texto(archivo.string());
     for (const char* e : {"Informe de la simulación del autoclave", "105 °C", "Cerrados", "Correlacion-Ecuaciones",
-                          "Venteo", "Estabilizacion", "Proceso", "Enfriamiento", "F0 (min)", "Total", "Página 2 de 2"})
+                          "Venteo", "Estabilizacion", "Proceso", "Enfriamiento", "F0 (min)", "Total", "Página 2 de 2",
+                          "Tiempo de proceso: 30 min", "(Tref): 240 °F", "Valor z: 12 °F"})
         EXPECT_NE(texto.find(e), std::string::npos) << "falta \"" << e << "\"";
     EXPECT_EQ(prueba_pdf::paginas(archivo.string()), 2);
 

@@ -15,6 +15,9 @@
 #include <QTimer>
 
 #include "apoyo.h"
+#include "data/numeros.h"
+#include "ui/graficaciclo.h"
+#include <QDoubleSpinBox>
 #include "tests/documento/poppler.h"
 
 namespace {
@@ -127,6 +130,40 @@ TEST_F(InformePdf, PrintDrawsTheSamePagesForThePrinter) {
     EXPECT_EQ(guion_.impresiones, 1);
     EXPECT_TRUE(guion_.mensajes.empty());
     compruebaTexto(guion_.impresoraPdf.toStdString());
+}
+
+TEST_F(InformePdf, CycleOptionsAreTheChartWindowsWhileItIsOpen) {
+    abre();
+    corre();
+    QAction* ver = form_->findChild<QAction*>(q("mnugraficaciclo"));
+    ASSERT_TRUE(ver);
+    ver->trigger();
+    auto* grafica = qobject_cast<GraficaCiclo*>(ventana(q("GraficaCiclo")));
+    ASSERT_TRUE(grafica);
+    const std::pair<const char*, double> valores[] = {{"tiempoProceso", 45}, {"tref", 240}, {"z", 10}};
+    for (auto [nombre, v] : valores) {
+        auto* caja = grafica->findChild<QDoubleSpinBox*>(q(nombre));
+        ASSERT_TRUE(caja) << nombre;
+        caja->setValue(v);
+    }
+    ASSERT_TRUE(grafica->ciclo() && grafica->ciclo()->f0);
+    const std::string f0Grafica = autoclave::formatea(*grafica->ciclo()->f0, "###0.000");
+
+    const QString abierta = dir_.filePath(q("abierta.pdf"));
+    const QString cerrada = dir_.filePath(q("cerrada.pdf"));
+    guion_.archivos = {abierta};
+    eligeArchivo(Qt::Key_P);
+    grafica->close();
+    guion_.archivos = {cerrada};
+    eligeArchivo(Qt::Key_P);
+
+    const std::string conVentana = prueba_pdf::texto(abierta.toStdString());
+    for (const std::string& e : {std::string("Tiempo de proceso: 45 min"), std::string("(Tref): 240 °F"),
+                                 std::string("Valor z: 10 °F"), f0Grafica})
+        EXPECT_NE(conVentana.find(e), std::string::npos) << "falta \"" << e << "\"";
+    const std::string sinVentana = prueba_pdf::texto(cerrada.toStdString());
+    for (const char* e : {"Tiempo de proceso: 20 min", "(Tref): 250 °F", "Valor z: 18 °F"})
+        EXPECT_NE(sinVentana.find(e), std::string::npos) << "falta \"" << e << "\"";
 }
 
 // ---------------------------------------------------------------- the real dialogs
