@@ -25,7 +25,7 @@ QFont fuente(double puntos) {
     return f;
 }
 
-// An axis from `desde` to `hasta` in round steps of 1, 2 or 5 × 10^n.
+// An axis from `desde` to `hasta` in round steps of 1, 2, 2.5 or 5 × 10^n.
 struct Escala {
     double desde = 0, hasta = 1, paso = 1;
 };
@@ -38,7 +38,7 @@ Escala escala(double minimo, double maximo, int marcas, bool conHolgura = true) 
     const double bruto = (maximo - minimo) / marcas;
     const double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
     double paso = potencia;
-    for (double m : {1.0, 2.0, 5.0, 10.0})
+    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
         if (m * potencia >= bruto) {
             paso = m * potencia;
             break;
@@ -181,8 +181,9 @@ void pintaGrafica(QPainter& p, const QRectF& area, double pt, const autoclave::D
     p.setBrush(Qt::NoBrush);
     auto enTemperatura = [&](float t, float v) { return QPointF(x(t / 60.0), yT(v)); };
     auto enPresion = [&](float t, float v) { return QPointF(x(t / 60.0), yP(v)); };
-    for (const Trazo& tr : trazos(c, [](const autoclave::PuntoCiclo& q) { return q.presion; }, false, enPresion)) {
-        p.setPen(QPen(kPresion, 1.2 * pt, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    for (const Trazo& tr : trazos(c, [](const autoclave::PuntoCiclo& q) { return q.presion; }, true, enPresion)) {
+        // The pressure of a schematic temperature is schematic too.
+        p.setPen(QPen(kPresion, 1.2 * pt, tr.discontinuo ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         p.drawPath(tr.camino);
     }
     for (const Trazo& tr : trazos(c, [](const autoclave::PuntoCiclo& q) { return q.temperatura; }, true, enTemperatura)) {
@@ -198,8 +199,8 @@ void pintaGrafica(QPainter& p, const QRectF& area, double pt, const autoclave::D
         std::string texto;
     };
     const Muestra muestras[] = {{kTemperatura, Qt::SolidLine, d.leyendaTemperatura},
-                                {kTemperatura, Qt::DashLine, d.leyendaEsquematica},
-                                {kPresion, Qt::SolidLine, d.leyendaPresion}};
+                                {kPresion, Qt::SolidLine, d.leyendaPresion},
+                                {kEje, Qt::DashLine, d.leyendaEsquematica}};
     double lx = marco.left();
     const double ly = marco.bottom() + 4 * pt + 2.6 * linea;
     for (const Muestra& m : muestras) {

@@ -133,7 +133,7 @@ Documento documentoInforme(const EstadoSim& est, const EntradaSim& entrada, cons
     d.ejeTemperatura = "Temperatura interna (°F)";
     d.ejePresion = "Presión absoluta (psia)";
     d.leyendaTemperatura = "Temperatura interna";
-    d.leyendaEsquematica = "Temperatura: recta esquemática, no es un modelo";
+    d.leyendaEsquematica = "Trazo discontinuo: tramo esquemático, no es un modelo";
     d.leyendaPresion = "Presión absoluta";
 
     d.columnasF0 = {"Etapa", "Inicio (min)", "Fin (min)", "F0 (min)"};
