@@ -69,6 +69,7 @@ void compruebaOpcionesBarrido(const Argumentos& a) {
     if (a.temperaturaDada) throw std::invalid_argument("--temperatura no se usa con --barrido");
     if (a.json) throw std::invalid_argument("--json no se usa con --barrido: el estudio se escribe en CSV");
     if (a.ciclo) throw std::invalid_argument("--ciclo no se usa con --barrido");
+    if (a.pdf) throw std::invalid_argument("--pdf no se usa con --barrido");
 }
 
 }  // namespace
@@ -107,6 +108,8 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
             a.json = true;
         } else if (op == "--salida") {
             a.salida = valor();
+        } else if (op == "--pdf") {
+            a.pdf = valor();
         } else if (op == "--ciclo") {
             a.ciclo = true;
         } else if (op == "--tiempo-proceso" || op == "--tref" || op == "--z") {
@@ -166,6 +169,9 @@ Opciones (la unidad va pegada al numero, en mayusculas o minusculas):
                         caja escrita por la simulacion ("cajas")
   --salida ARCHIVO      guarda ademas el informe como lo guarda el simulador
                         (Windows-1252, fin de linea CR LF)
+  --pdf ARCHIVO         escribe el informe imprimible en PDF: entradas,
+                        resultados por etapa, grafica del ciclo y F0 (no
+                        necesita pantalla)
   --ciclo               agrega el ciclo completo (venteo, estabilizacion,
                         proceso y enfriamiento): temperatura, presion y
                         nivel en el tiempo y la letalidad F0 de cada etapa;

@@ -20,6 +20,7 @@ struct Argumentos {
     bool soloCorrelaciones = false;
     bool json = false;
     std::optional<std::string> salida;
+    std::optional<std::string> pdf;  // the printable report
     bool ayuda = false;
     // The cycle (--ciclo) and its process time, Tref and z.
     bool ciclo = false;

@@ -6,6 +6,7 @@
 
 #include "cli/argumentos.h"
 #include "cli/barrido_cli.h"
+#include "cli/informe_pdf.h"
 #include "cli/operador_cli.h"
 #include "cli/salida.h"
 #include "cli/salidaciclo.h"
@@ -42,9 +43,11 @@ int main(int argc, char** argv) {
     cli::OperadorCli op(args);
     std::optional<Ciclo> ciclo;
     try {
+        const EntradaSim entrada = leeEntradas(op);
         simular(est, op);
         if (args.salida) cli::guardaInforme(est, *args.salida);
         if (args.ciclo) ciclo = calculaCiclo(est, args.aspersoresAbiertos, args.opcionesCiclo);
+        if (args.pdf) cli::escribeInformePdf(est, entrada, op, args.opcionesCiclo, *args.pdf);
     } catch (const cli::FueraDeRango& f) {
         std::cerr << f.mensaje << "\n" << f.prompt << "\n";
         return 2;

@@ -328,6 +328,12 @@ void Form1::construyeMenus() {
     opciones->setObjectName(QStringLiteral("mnuop"));
     guardar_ = archivo->addAction(QStringLiteral("&Guardar "));
     guardar_->setObjectName(QStringLiteral("mnuguardaritem"));
+    exportarPdf_ = archivo->addAction(QStringLiteral("Exportar informe &PDF…"));
+    exportarPdf_->setObjectName(QStringLiteral("mnuexportarpdf"));
+    imprimir_ = archivo->addAction(QStringLiteral("&Imprimir…"));
+    imprimir_->setObjectName(QStringLiteral("mnuimprimir"));
+    connect(exportarPdf_, &QAction::triggered, this, &Form1::exportarPdf);
+    connect(imprimir_, &QAction::triggered, this, &Form1::imprimir);
     QAction* salir = archivo->addAction(QStringLiteral("&Salir"));
     salir->setObjectName(QStringLiteral("mnusaliritem"));
     connect(archivo, &QMenu::aboutToShow, this, &Form1::abreArchivo);
@@ -429,8 +435,10 @@ void Form1::informaError(const std::exception& e) { mensaje(e.what(), "ERROR", t
 void Form1::simularClic() {
     try {
         const autoclave::EntradaSim entrada = autoclave::leeEntradas(*this);
+        const QDateTime inicio = QDateTime::currentDateTime();
         if (autoclave::simular(est_, *this)) {
             entradaCorrida_ = entrada;
+            horaCorrida_ = inicio;
             estadoCorrida_ = est_;
             abreVer();
             if (grafica_ && grafica_->isVisible()) grafica_->muestraCorrida(estadoCorrida_, entrada.aspersoresAbiertos);
@@ -466,6 +474,8 @@ void Form1::muestraGraficaCiclo() {
 
 void Form1::abreArchivo() {
     guardar_->setEnabled(est_.ban > 0);
+    exportarPdf_->setEnabled(guardar_->isEnabled());
+    imprimir_->setEnabled(guardar_->isEnabled());
 }
 
 void Form1::guardarinforme() {

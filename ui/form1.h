@@ -2,6 +2,7 @@
 // The main window "Quelvaro": the inputs, the stage display, the result boxes
 // with their unit lists and the menus. It owns the process state and is the
 // operator the computation core talks to.
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 #include <map>
@@ -23,6 +24,9 @@ class GraficaCiclo;
 class Estudio;
 class Interaccion;
 class Opciones;
+namespace autoclave {
+struct Documento;
+}
 
 // Where "&Guardar " writes the results report.
 QString rutaInforme();
@@ -63,6 +67,11 @@ public:
     // open, otherwise the defaults.
     autoclave::OpcionesCiclo opcionesCiclo() const;
 
+    // The printable report of the last completed run: written as a PDF file
+    // the operator names, or sent to a printer through a preview.
+    void exportarPdf();
+    void imprimir();
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -79,6 +88,7 @@ private:
     void muestraOpciones();
     void muestraAyuda(QPointer<Ayuda>& ventana, bool autoclave);
     void informaError(const std::exception& e);
+    autoclave::Documento documento();
     void abreVer();
     void muestraGraficaCiclo();
     void muestraEstudio();
@@ -94,6 +104,9 @@ private:
     QAction* guardar_ = nullptr;
     QMenu* ver_ = nullptr;
     autoclave::EntradaSim entradaCorrida_;
+    QDateTime horaCorrida_;  // when the last completed run started
+    QAction* exportarPdf_ = nullptr;
+    QAction* imprimir_ = nullptr;
     QPointer<Ayuda> aa_;
     QPointer<Ayuda> ap_;
     QPointer<Opciones> op_;

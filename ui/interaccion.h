@@ -3,9 +3,12 @@
 // message and input boxes, the start window, the system beep and ending the
 // program. The real implementation uses Qt's dialogs; tests answer from a
 // script instead.
+#include <QPageLayout>
 #include <QString>
+#include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 class Interaccion {
@@ -21,6 +24,13 @@ public:
     virtual void pitido() = 0;
     // Ends the program at once, closing every window.
     virtual void salir() = 0;
+    // Save-file dialog starting at `propuesto`, files of `filtro`; names
+    // without an extension get `sufijo`. std::nullopt when cancelled.
+    virtual std::optional<QString> archivoGuardar(QWidget* padre, const QString& titulo, const QString& propuesto,
+                                                  const QString& filtro, const QString& sufijo) = 0;
+    // The system's print dialog with a preview of the pages `pinta` draws on
+    // a printer set to `papel`; returns when it is closed.
+    virtual void imprime(QWidget* padre, const QPageLayout& papel, const std::function<void(QPrinter&)>& pinta) = 0;
 };
 
 class InteraccionQt : public Interaccion {
@@ -30,4 +40,7 @@ public:
     void inicio() override;
     void pitido() override;
     void salir() override;
+    std::optional<QString> archivoGuardar(QWidget* padre, const QString& titulo, const QString& propuesto,
+                                          const QString& filtro, const QString& sufijo) override;
+    void imprime(QWidget* padre, const QPageLayout& papel, const std::function<void(QPrinter&)>& pinta) override;
 };

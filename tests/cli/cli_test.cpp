@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <sstream>
 
 #include "cli/argumentos.h"
+#include "tests/documento/poppler.h"
 
 namespace autoclave::cli {
 namespace {
@@ -131,6 +134,44 @@ TEST(Programa, EstadosDeSalida) {
     EXPECT_EQ(r.estado, 1);
     EXPECT_NE(r.salida.find("propiedades.txt"), std::string::npos) << r.salida;
     std::filesystem::remove_all(vacia);
+}
+
+}  // namespace
+}  // namespace autoclave::cli
+
+namespace autoclave::cli {
+namespace {
+
+// The printable report without any display, as in CI.
+TEST(Programa, InformePdfSinPantalla) {
+    auto carpeta = std::filesystem::temp_directory_path() / ("autoclave-cli-pdf-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(carpeta);
+    std::filesystem::create_directories(carpeta);
+    const auto archivo = carpeta / "informe.pdf";
+    // The program inherits this environment: no display of any kind, no platform chosen.
+    std::map<std::string, std::string> antes;
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* x = std::getenv(v)) antes[v] = x;
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ::unsetenv(v);
+    Resultado r = ejecuta("--temperatura 105C --aspersores cerrados --tiempo-proceso 30 --tref 240 --z 12 --pdf '" +
+                          archivo.string() + "'");
+    for (const auto& [v, x] : antes) ::setenv(v.c_str(), x.c_str(), 1);
+    ASSERT_EQ(r.estado, 0) << r.salida;
+    EXPECT_EQ(r.salida.rfind("Resultado de la Simulacion\n", 0), 0u) << "the text report still goes to standard output";
+    EXPECT_EQ(r.salida.find("QStandardPaths"), std::string::npos) << r.salida;
+    const std::string texto = prueba_pdf::texto(archivo.string());
+    for (const char* e : {"Informe de la simulación del autoclave", "105 °C", "Cerrados", "Correlacion-Ecuaciones",
+                          "Venteo", "Estabilizacion", "Proceso", "Enfriamiento", "F0 (min)", "Total", "Página 2 de 2",
+                          "Tiempo de proceso: 30 min", "(Tref): 240 °F", "Valor z: 12 °F"})
+        EXPECT_NE(texto.find(e), std::string::npos) << "falta \"" << e << "\"";
+    EXPECT_EQ(prueba_pdf::paginas(archivo.string()), 2);
+
+    // A folder that does not exist: exit 1, a message naming the file, and nothing written.
+    Resultado malo = ejecuta("--pdf '" + (carpeta / "no" / "informe.pdf").string() + "'");
+    EXPECT_EQ(malo.estado, 1);
+    EXPECT_NE(malo.salida.find("no/informe.pdf"), std::string::npos) << malo.salida;
+    EXPECT_FALSE(std::filesystem::exists(carpeta / "no"));
+    std::filesystem::remove_all(carpeta);
 }
 
 }  // namespace

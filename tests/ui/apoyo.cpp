@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -29,6 +30,29 @@ std::optional<QString> Guion::pregunta(QWidget*, const QString& prompt, const QS
     respuestas.pop_front();
     if (cancela) return std::nullopt;
     return texto;
+}
+
+std::optional<QString> Guion::archivoGuardar(QWidget*, const QString& titulo, const QString& propuesto,
+                                             const QString& filtro, const QString&) {
+    guardados.push_back({titulo, propuesto, filtro});
+    if (archivos.empty()) {
+        ADD_FAILURE() << "save dialog not in the script: " << titulo.toStdString();
+        return std::nullopt;
+    }
+    const bool cancela = !archivos.front().has_value();
+    const QString ruta = archivos.front().value_or(QString());
+    archivos.pop_front();
+    if (cancela) return std::nullopt;
+    return ruta;
+}
+
+void Guion::imprime(QWidget*, const QPageLayout& papel, const std::function<void(QPrinter&)>& pinta) {
+    ++impresiones;
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(impresoraPdf);
+    impresora.setPageLayout(papel);
+    pinta(impresora);
 }
 
 void Guion::inicio() {

@@ -47,6 +47,19 @@ public:
     int salidas = 0;
     // What happens while the start window would be on screen.
     std::function<void()> alIniciar;
+
+    // Save dialogs: what each proposed, and the names to answer with (std::nullopt = Cancel).
+    struct Guardado {
+        QString titulo, propuesto, filtro;
+    };
+    std::optional<QString> archivoGuardar(QWidget* padre, const QString& titulo, const QString& propuesto,
+                                          const QString& filtro, const QString& sufijo) override;
+    std::vector<Guardado> guardados;
+    std::deque<std::optional<QString>> archivos;
+    // Printing: the pages go to this PDF file instead of a printer.
+    void imprime(QWidget* padre, const QPageLayout& papel, const std::function<void(QPrinter&)>& pinta) override;
+    int impresiones = 0;
+    QString impresoraPdf;
 };
 
 // Every visible caption, list entry and box text under `raiz` fits its control.

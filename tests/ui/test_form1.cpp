@@ -265,7 +265,11 @@ TEST_F(Disposicion, MenusWithAccessKeys) {
         std::vector<std::pair<const char*, const char*>> elementos;
     };
     const Menu menus[] = {
-        {"mnuarchivo", "&Archivo", {{"mnuop", "&Opciones"}, {"mnuguardaritem", "&Guardar "}, {"mnusaliritem", "&Salir"}}},
+        {"mnuarchivo", "&Archivo", {{"mnuop", "&Opciones"},
+          {"mnuguardaritem", "&Guardar "},
+          {"mnuexportarpdf", "Exportar informe &PDF…"},
+          {"mnuimprimir", "&Imprimir…"},
+          {"mnusaliritem", "&Salir"}}},
         {"mnuver", "&Ver", {{"mnugraficaciclo", "&Gráfica del ciclo"}, {"mnuestudio", "&Estudio paramétrico"}}},
         {"mnuayuda", "&Ayuda", {{"mnuAA", "&Acerca del Autoclave"}, {"mnuAP", "&Acerca del Programa"}}},
     };

@@ -1,0 +1,41 @@
+#include "cli/informe_pdf.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "data/error.h"
+#include "documento/pdf.h"
+#include "model/documento.h"
+
+namespace autoclave::cli {
+
+namespace {
+
+// Without a desktop session Qt notes that it has no runtime folder and that
+// the offscreen platform lacks some features: neither matters for a file.
+void filtraAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QString& mensaje) {
+    if (mensaje.startsWith(QLatin1String("QStandardPaths:")) || mensaje.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, mensaje)));
+}
+
+}  // namespace
+
+void escribeInformePdf(const EstadoSim& est, const EntradaSim& entrada, Operador& op, const OpcionesCiclo& opciones,
+                       const std::string& ruta) {
+    const std::string fecha = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")).toStdString();
+    const Documento d = documentoInforme(est, entrada, vistasDe(op), calculaCiclo(est, entrada.aspersoresAbiertos, opciones), fecha);
+    // Fonts and painting need a Gui application; offscreen works without a display, as in CI.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(filtraAvisos);
+    static int argc = 1;
+    static char nombre[] = "autoclave-cli";
+    static char* argv[] = {nombre, nullptr};
+    QGuiApplication app(argc, argv);
+    const QString razon = escribePdf(d, QString::fromStdString(ruta));
+    if (!razon.isEmpty())
+        throw ErrorEjecucion("No se pudo guardar el informe PDF en \"" + ruta + "\": " + razon.toStdString());
+}
+
+}  // namespace autoclave::cli

@@ -1,0 +1,19 @@
+#pragma once
+// The printable report of autoclave-cli's run as a PDF file.
+#include <string>
+
+#include "data/operador.h"
+#include "model/ciclo.h"
+#include "model/estadosim.h"
+#include "model/simular.h"
+
+namespace autoclave::cli {
+
+// Writes the report of the run `est`, started with `entrada`, whose boxes
+// `op` holds, with the cycle of `opciones`, to `ruta` whole or not at all.
+// Draws on Qt's offscreen platform, so it needs no display. Raises
+// ErrorEjecucion naming the path and the reason when it cannot.
+void escribeInformePdf(const EstadoSim& est, const EntradaSim& entrada, Operador& op, const OpcionesCiclo& opciones,
+                       const std::string& ruta);
+
+}  // namespace autoclave::cli

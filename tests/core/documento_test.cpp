@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "carpeta_datos.h"
+#include "ciclo_a_mano.h"
+#include "data/error.h"
+#include "model/carga.h"
+#include "model/documento.h"
+#include "model/unidades.h"
+#include "operador_falso.h"
+
+namespace autoclave {
+namespace {
+
+using prueba::OperadorFalso;
+
+// The worked example run by the core, with the boxes it wrote.
+class Documento_ : public prueba::CarpetaDatos {
+public:
+    EstadoSim est;
+    OperadorFalso op = OperadorFalso::ventanaInicial();
+    EntradaSim entrada;
+    void SetUp() override {
+        CarpetaDatos::SetUp();
+        est.ros = 1;
+        fijaTiempoVenteo(est);
+        entrada = leeEntradas(op);
+        ASSERT_TRUE(simular(est, op));
+    }
+    // The lists as the run leaves them, with the boxes' texts.
+    VistasCajas vistas() { return vistasDe(op); }
+    const FilaDocumento& fila(const Documento& d, const std::string& etiqueta) {
+        for (const SeccionDocumento& s : d.etapas)
+            for (const FilaDocumento& f : s.filas)
+                if (f.etiqueta == etiqueta) return f;
+        for (const FilaDocumento& f : d.entradas)
+            if (f.etiqueta == etiqueta) return f;
+        ADD_FAILURE() << "no row " << etiqueta;
+        static FilaDocumento nada;
+        return nada;
+    }
+};
+
+TEST_F(Documento_, InputsAsEnteredWithUnitsSprinklersAndHeatOption) {
+    entrada = {"104,5", 0, "300", 1, "13.6", 1, false};
+    est.ros = 0;
+    const Documento d = documentoInforme(est, entrada, vistas(), prueba::cicloAMano(), "13/12/2026 10:15:00");
+    EXPECT_NE(d.subtitulo.find("13/12/2026 10:15:00"), std::string::npos);
+    const std::pair<const char*, std::string> esperadas[] = {
+        {"Temperatura seleccionada en el registrador", "104,5 °C"},
+        {"Temperatura ambiente", "300 K"},
+        {"Presión barométrica", "13.6 Psi"},
+        {"Aspersores", "Cerrados"},
+        {"Opción de calores", "Solamente Correlaciones"},
+    };
+    for (const auto& [etiqueta, texto] : esperadas) {
+        const FilaDocumento& f = fila(d, etiqueta);
+        EXPECT_EQ(f.unidad.empty() ? f.valor : f.valor + " " + f.unidad, texto) << etiqueta;
+    }
+    est.ros = 1;
+    EXPECT_EQ(fila(documentoInforme(est, entrada, {}, prueba::cicloAMano(), ""), "Opción de calores").valor,
+              "Correlacion-Ecuaciones");
+}
+
+TEST_F(Documento_, EveryResultCarriesTheDigitsOfItsBoxAfterTheRun) {
+    const Documento d = documentoInforme(est, entrada, vistas(), prueba::cicloAMano(), "");
+    int filas = 0;
+    for (const SeccionDocumento& s : d.etapas)
+        for (const FilaDocumento& f : s.filas) {
+            ++filas;
+            EXPECT_TRUE(f.valorElegido.empty()) << f.etiqueta;  // the run leaves every list on its base unit
+        }
+    EXPECT_EQ(filas, 11);
+    // The run writes the condensate flow with one digit fewer than its list converts it.
+    EXPECT_EQ(fila(d, "Flujo de condensado").valor, "0.004920");
+    EXPECT_EQ(fila(d, "Temperatura interna").valor, "234.71");
+    EXPECT_EQ(fila(d, "Temperatura interna").unidad, "°F");
+    EXPECT_EQ(fila(d, "Tiempo de estabilización").valor, "311.49");
+    EXPECT_EQ(fila(d, "Nivel del agua final").valor + fila(d, "Nivel del agua final").unidad, "13.17cm");
+    EXPECT_EQ(fila(d, "Temperatura interna final").valor, "152.63");
+    // The corrected pressure is the run's, in mmHg.
+    EXPECT_EQ(fila(d, "Presión barométrica corregida").valor, conversion(est, "Combo15", 0)->texto);
+}
+
+TEST_F(Documento_, AnotherUnitChosenShowsBothWithTheBoxDigits) {
+    struct Caso {
+        const char* lista;
+        int indice;
+        const char* etiqueta;
+        const char* unidad;
+    };
+    const Caso casos[] = {
+        {"Combo1", 0, "Temperatura interna", "°C"},      {"Combo2", 2, "Presión interna", "KPa"},
+        {"Combo8", 1, "Tiempo de estabilización", "min"}, {"Combo9", 2, "Calor perdido al ambiente", "W"},
+        {"Combo10", 1, "Flujo de condensado", "Kg/s"},    {"Combo14", 2, "Nivel del agua final", "ft"},
+        {"Combo16", 1, "Temperatura interna final", "K"}, {"Combo7", 2, "Tiempo de venteo", "H"},
+        {"Combo15", 1, "Presión barométrica corregida", "Psi"},
+    };
+    VistasCajas v = vistas();
+    for (const Caso& c : casos) v[c.lista] = {c.indice, conversion(est, c.lista, c.indice)->texto};
+    v["Combo15"].texto = "stale";  // the box of the last correction, not of the run
+    const Documento d = documentoInforme(est, entrada, v, prueba::cicloAMano(), "");
+    for (const Caso& c : casos) {
+        const FilaDocumento& f = fila(d, c.etiqueta);
+        const ListaResultado& r = *std::find_if(listasResultado().begin(), listasResultado().end(),
+                                                [&](const ListaResultado& x) { return x.lista == std::string(c.lista); });
+        EXPECT_EQ(f.valor, conversion(est, c.lista, r.base)->texto) << c.lista;
+        EXPECT_EQ(f.valorElegido, conversion(est, c.lista, c.indice)->texto) << c.lista;
+        EXPECT_EQ(f.unidadElegida, c.unidad) << c.lista;
+    }
+    // Without a view a list is shown in its base unit only.
+    const FilaDocumento& sola = fila(documentoInforme(est, entrada, {}, prueba::cicloAMano(), ""), "Presión interna");
+    EXPECT_EQ(sola.valor + " " + sola.unidad, conversion(est, "Combo2", 1)->texto + " Psi");
+    EXPECT_TRUE(sola.valorElegido.empty());
+}
+
+TEST_F(Documento_, AUnitIndexNoListHasIsAnError) {
+    VistasCajas v = vistas();
+    v["Combo1"] = {7, std::nullopt};
+    EXPECT_THROW(documentoInforme(est, entrada, v, prueba::cicloAMano(), ""), ErrorEjecucion);
+    entrada.unidadPresion = 3;
+    EXPECT_THROW(documentoInforme(est, entrada, {}, prueba::cicloAMano(), ""), ErrorEjecucion);
+}
+
+TEST_F(Documento_, LethalityByStageWithTotalParametersAndNotes) {
+    const Documento d = documentoInforme(est, entrada, {}, prueba::cicloAMano(), "");
+    ASSERT_EQ(d.f0.size(), 5u);
+    const FilaF0 esperadas[] = {{"Venteo", "0.00", "1.54", "2.00E-03"},
+                                {"Estabilizacion", "1.54", "6.67", "1.100"},
+                                {"Proceso", "6.67", "36.67", "30.000"},
+                                {"Enfriamiento", "36.67", "40.67", "0.900"},
+                                {"Total", "0.00", "40.67", "32.002"}};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(d.f0[i].etapa, esperadas[i].etapa);
+        EXPECT_EQ(d.f0[i].inicio, esperadas[i].inicio) << i;
+        EXPECT_EQ(d.f0[i].fin, esperadas[i].fin) << i;
+        EXPECT_EQ(d.f0[i].f0, esperadas[i].f0) << i;
+    }
+    ASSERT_EQ(d.parametrosCiclo.size(), 3u);
+    EXPECT_EQ(d.parametrosCiclo[0].valor + " " + d.parametrosCiclo[0].unidad, "30 min");
+    EXPECT_EQ(d.parametrosCiclo[1].valor + " " + d.parametrosCiclo[1].unidad, "250 °F");
+    EXPECT_EQ(d.parametrosCiclo[2].valor + " " + d.parametrosCiclo[2].unidad, "18 °F");
+    ASSERT_EQ(d.notas.size(), 2u);
+    EXPECT_NE(d.notas[0].find("cota superior"), std::string::npos);
+    EXPECT_NE(d.notas[0].find("más lento"), std::string::npos);
+
+    // Outside the cooling fits' band: no F0 for cooling nor in total, and a note saying why.
+    const Documento sin = documentoInforme(est, entrada, {}, prueba::cicloAMano(false), "");
+    EXPECT_EQ(sin.f0[3].f0, "sin datos");
+    EXPECT_EQ(sin.f0[4].f0, "sin datos");
+    ASSERT_EQ(sin.notas.size(), 3u);
+    EXPECT_NE(sin.notas[2].find("fuera de la banda"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace autoclave

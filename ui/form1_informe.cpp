@@ -1,0 +1,46 @@
+// The main window's printable report: export as PDF and printing.
+#include <QDir>
+#include <QPainter>
+#include <QPrinter>
+
+#include "data/error.h"
+#include "documento/pagina.h"
+#include "documento/pdf.h"
+#include "model/documento.h"
+#include "ui/form1.h"
+#include "ui/interaccion.h"
+
+// The last completed run as the chart shows it: a pressure corrected since then is not part of it.
+autoclave::Documento Form1::documento() {
+    const autoclave::Ciclo ciclo = autoclave::calculaCiclo(estadoCorrida_, entradaCorrida_.aspersoresAbiertos, opcionesCiclo());
+    const QString hora = horaCorrida_.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    return autoclave::documentoInforme(estadoCorrida_, entradaCorrida_, autoclave::vistasDe(*this), ciclo,
+                                       hora.toStdString());
+}
+
+void Form1::exportarPdf() {
+    const QString titulo = QStringLiteral("Exportar informe PDF");
+    const auto ruta = io_.archivoGuardar(this, titulo, QDir::homePath() + QStringLiteral("/Resultados.pdf"),
+                                         QStringLiteral("Documentos PDF (*.pdf)"), QStringLiteral("pdf"));
+    if (!ruta) return;
+    try {
+        const QString razon = escribePdf(documento(), *ruta);
+        if (!razon.isEmpty())
+            io_.mensaje(this, QStringLiteral("No se pudo guardar el informe en %1: %2").arg(QDir::toNativeSeparators(*ruta), razon),
+                        QStringLiteral("ERROR"), true);
+    } catch (const autoclave::ErrorEjecucion& e) {
+        informaError(e);
+    }
+}
+
+void Form1::imprimir() {
+    try {
+        const autoclave::Documento d = documento();
+        io_.imprime(this, disposicionPapel(), [&d](QPrinter& impresora) {
+            QPainter pintor;
+            if (pintor.begin(&impresora)) pintaDocumento(pintor, impresora, d);
+        });
+    } catch (const autoclave::ErrorEjecucion& e) {
+        informaError(e);
+    }
+}
