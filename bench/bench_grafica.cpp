@@ -23,6 +23,11 @@ public:
     void inicio() override {}
     void pitido() override {}
     void salir() override {}
+    std::optional<QString> archivoGuardar(QWidget*, const QString&, const QString&, const QString&,
+                                          const QString&) override {
+        return std::nullopt;
+    }
+    void imprime(QWidget*, const QPageLayout&, const std::function<void(QPrinter&)>&) override {}
 };
 
 class EjemploResuelto : public Operador {
