@@ -7,6 +7,7 @@
 #include "cli/operador_cli.h"
 #include "cli/salida.h"
 #include "data/error.h"
+#include "data/fallo.h"
 #include "model/carga.h"
 #include "model/informe.h"
 #include "model/simular.h"
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
     } catch (const std::invalid_argument& e) {
         std::cerr << "autoclave-cli: " << e.what() << "\nUse --help para ver las opciones.\n";
         return 2;
+    } catch (...) {
+        std::cerr << "ERROR: " << describeFallo(std::current_exception()) << "\n";
+        return 1;
     }
     if (args.ayuda) {
         std::cout << cli::textoAyuda();
@@ -39,12 +43,26 @@ int main(int argc, char** argv) {
     } catch (const ErrorEjecucion& e) {
         std::cerr << "ERROR: " << e.what() << "\n";
         return 1;
+    } catch (...) {
+        // Whatever its kind, a failure is reported and nothing is written.
+        std::cerr << "ERROR: " << describeFallo(std::current_exception()) << "\n";
+        return 1;
     }
 
-    if (args.json) {
-        std::cout << cli::comoJson(est, op.escritas()) << "\n";
-    } else {
-        for (const std::string& linea : lineasInforme(est)) std::cout << linea << "\n";
+    try {
+        if (args.json) {
+            std::cout << cli::comoJson(est, op.escritas()) << "\n";
+        } else {
+            for (const std::string& linea : lineasInforme(est)) std::cout << linea << "\n";
+        }
+    } catch (...) {
+        std::cerr << "ERROR: " << describeFallo(std::current_exception()) << "\n";
+        return 1;
+    }
+    // Output that could not be written (a full disk, a closed pipe) is a failure too.
+    if (!std::cout.flush()) {
+        std::cerr << "ERROR: no se pudo escribir la salida estándar\n";
+        return 1;
     }
     return 0;
 }

@@ -77,6 +77,7 @@ private:
     void muestraOpciones();
     void muestraAyuda(QPointer<Ayuda>& ventana, bool autoclave);
     void informaError(const std::exception& e);
+    void informaFallo();
 
     Interaccion& io_;
     autoclave::EstadoSim est_;
