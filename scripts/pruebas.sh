@@ -7,3 +7,7 @@ bash "$raiz/scripts/instalar.sh"
 bash "$raiz/scripts/compilar.sh"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$raiz/build" --output-on-failure --timeout 300 -j"$(nproc)"
+# The core and the command line again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then each fuzz target for a minute.
+bash "$raiz/scripts/sanitizadores.sh"
+bash "$raiz/scripts/fuzz.sh"
