@@ -34,30 +34,42 @@ std::filesystem::path carpetaDeTrabajo(const std::string& nombre) {
     return carpeta;
 }
 
-// A decimal number: optional sign, digits with at most one ".", optional
-// exponent. No second sign, no "inf" or "nan", no hexadecimal.
-bool esNumeroDecimal(const char* p, const char* fin) {
-    if (p < fin && (*p == '+' || *p == '-')) ++p;
-    int digitos = 0;
-    for (; p < fin && esDigito(*p); ++p) ++digitos;
-    if (p < fin && *p == '.')
-        for (++p; p < fin && esDigito(*p); ++p) ++digitos;
-    if (digitos == 0) return false;
-    if (p < fin && (*p == 'e' || *p == 'E')) {
-        ++p;
-        if (p < fin && (*p == '+' || *p == '-')) ++p;
-        int exponente = 0;
-        for (; p < fin && esDigito(*p); ++p) ++exponente;
-        if (exponente == 0) return false;
+// End of the decimal number that starts at p: optional sign, digits with at
+// most one ".", optional exponent; p itself when there is none. No second
+// sign, no "inf" or "nan", no hexadecimal.
+const char* finDeNumero(const char* p, const char* fin) {
+    const char* q = p;
+    if (q < fin && (*q == '+' || *q == '-')) ++q;
+    const char* digitos = q;
+    while (q < fin && esDigito(*q)) ++q;
+    bool alguno = q > digitos;
+    if (q < fin && *q == '.') {
+        const char* decimales = ++q;
+        while (q < fin && esDigito(*q)) ++q;
+        alguno = alguno || q > decimales;
     }
-    return p == fin;
+    if (!alguno) return p;
+    if (q < fin && (*q == 'e' || *q == 'E')) {
+        const char* e = q++;
+        if (q < fin && (*q == '+' || *q == '-')) ++q;
+        const char* exponente = q;
+        while (q < fin && esDigito(*q)) ++q;
+        if (q == exponente) return e;  // "2e": what follows the digits is no number
+    }
+    return q;
 }
 
 std::string donde(const Tabla& t, int linea) {
     return "en el archivo \"" + t.archivo + "\", línea " + std::to_string(linea);
 }
 
-// One line of the file [p, fin), without its line end: a blank line or a row.
+[[noreturn]] void cuentaMal(const Tabla& t, int linea, long campos) {
+    throw ErrorEjecucion("Tabla dañada " + donde(t, linea) + ": la fila tiene " + std::to_string(campos) +
+                         " números y debe tener " + std::to_string(t.columnas));
+}
+
+// One line of the file [p, fin), without its line end: a blank line or a
+// row. One pass: each field is checked as it is read.
 void leeFila(Tabla& t, const char* p, const char* fin, int linea) {
     const char* a = p;
     while (a < fin && esBlanco(*a)) ++a;
@@ -65,29 +77,34 @@ void leeFila(Tabla& t, const char* p, const char* fin, int linea) {
     if (static_cast<int>(t.lineas.size()) == t.filas)
         throw ErrorEjecucion("Tabla dañada " + donde(t, linea) + ": sobra esta fila; la tabla tiene " +
                              std::to_string(t.filas) + " filas");
-    const auto campos = std::count(p, fin, ',') + 1;
-    if (campos != t.columnas)
-        throw ErrorEjecucion("Tabla dañada " + donde(t, linea) + ": la fila tiene " + std::to_string(campos) +
-                             " números y debe tener " + std::to_string(t.columnas));
     t.lineas.push_back(linea);
-    for (int c = 0; c < t.columnas; ++c) {
-        const char* coma = std::find(p, fin, ',');
+    for (int c = 0;; ++c) {
+        if (c == t.columnas) cuentaMal(t, linea, c + 1 + std::count(p, fin, ','));
         const char* inicio = p;
-        const char* final = coma;
-        while (inicio < final && esBlanco(*inicio)) ++inicio;
-        while (final > inicio && esBlanco(final[-1])) --final;
-        if (inicio == final) throw ErrorEjecucion("Campo vacío entre dos comas " + donde(t, linea));
+        while (inicio < fin && esBlanco(*inicio)) ++inicio;
+        const char* numero = finDeNumero(inicio, fin);
+        const char* final = numero;
+        while (final < fin && esBlanco(*final)) ++final;
+        if (final < fin && *final != ',') {
+            // Not a number: the whole field, without its blanks, for the message.
+            const char* coma = std::find(final, fin, ',');
+            while (coma > inicio && esBlanco(coma[-1])) --coma;
+            throw ErrorEjecucion("Número no válido \"" + std::string(inicio, coma) + "\" " + donde(t, linea));
+        }
+        if (numero == inicio) throw ErrorEjecucion("Campo vacío entre dos comas " + donde(t, linea));
         float v{};
-        const char* numero = *inicio == '+' ? inicio + 1 : inicio;
-        auto r = std::from_chars(numero, final, v);
-        if (!esNumeroDecimal(inicio, final) || (r.ec != std::errc() && r.ec != std::errc::result_out_of_range) ||
-            r.ptr != final)
-            throw ErrorEjecucion("Número no válido \"" + std::string(inicio, final) + "\" " + donde(t, linea));
+        auto r = std::from_chars(*inicio == '+' ? inicio + 1 : inicio, numero, v);
         if (r.ec == std::errc::result_out_of_range || !std::isfinite(v))
-            throw ErrorEjecucion("Número fuera del intervalo de precisión simple \"" + std::string(inicio, final) +
+            throw ErrorEjecucion("Número fuera del intervalo de precisión simple \"" + std::string(inicio, numero) +
                                  "\" " + donde(t, linea));
+        if (r.ec != std::errc() || r.ptr != numero)
+            throw ErrorEjecucion("Número no válido \"" + std::string(inicio, numero) + "\" " + donde(t, linea));
         t.datos.push_back(v);
-        p = coma + (coma < fin ? 1 : 0);
+        if (final == fin) {
+            if (c + 1 < t.columnas) cuentaMal(t, linea, c + 1);
+            return;
+        }
+        p = final + 1;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "data/validacion.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -35,24 +36,29 @@ void compruebaDimensiones(const Tabla& t, int filas, int columnas) {
                              std::to_string(columnas) + " números");
 }
 
+bool dentro(double v, const Rango& r) { return (r.minimoAbierto ? v > r.minimo : v >= r.minimo) && v <= r.maximo; }
+
+[[noreturn]] void fueraDeRango(const Tabla& t, int fila, int columna, const Rango& r) {
+    danada(t, fila, std::string(r.nombre) + " = " + texto(t(fila, columna)) + " " + r.unidad +
+                        " está fuera del intervalo " + (r.minimoAbierto ? "(" : "[") + texto(r.minimo) + ", " +
+                        texto(r.maximo) + "]");
+}
+
 void enRango(const Tabla& t, int fila, int columna, const Rango& r) {
-    const double v = t(fila, columna);
-    const bool bien = (r.minimoAbierto ? v > r.minimo : v >= r.minimo) && v <= r.maximo;
-    if (!bien)
-        danada(t, fila, std::string(r.nombre) + " = " + texto(v) + " " + r.unidad + " está fuera del intervalo " +
-                            (r.minimoAbierto ? "(" : "[") + texto(r.minimo) + ", " + texto(r.maximo) + "]");
+    if (!dentro(t(fila, columna), r)) fueraDeRango(t, fila, columna, r);
 }
 
-void columnaEnRango(const Tabla& t, int columna, const Rango& r) {
-    for (int i = 0; i < t.filas; ++i) enRango(t, i, columna, r);
-}
-
-// The lookup of every table relies on keys that strictly increase.
-void creciente(const Tabla& t, int columna, const char* nombre) {
-    for (int i = 1; i < t.filas; ++i)
-        if (!(t(i, columna) > t(i - 1, columna)))
-            danada(t, i, std::string(nombre) + " " + texto(t(i, columna)) +
-                             " no es mayor que la de la fila anterior (" + texto(t(i - 1, columna)) + ")");
+// Row by row, so that the first damaged line of the file is the one reported:
+// each value within its range (`rangos`, one per column), then the key
+// columns `claves` strictly above the row before, which the lookup relies on.
+template <size_t N>
+void filaEnRango(const Tabla& t, int fila, const Rango (&rangos)[N], std::initializer_list<int> claves) {
+    for (int c = 0; c < static_cast<int>(N); ++c) enRango(t, fila, c, rangos[c]);
+    if (fila == 0) return;
+    for (int c : claves)
+        if (!(t(fila, c) > t(fila - 1, c)))
+            danada(t, fila, std::string(rangos[c].nombre) + " " + texto(t(fila, c)) +
+                                " no es mayor que la de la fila anterior (" + texto(t(fila - 1, c)) + ")");
 }
 
 // A column that must equal what the others give, within a relative tolerance.
@@ -69,16 +75,13 @@ void validaVapor(const Tabla& t) {
     compruebaDimensiones(t, 90, 7);
     // From the triple point (32.018 °F, 0.0887 psia) to the critical point
     // (705.1 °F, 3200.1 psia); English and IAPWS tables differ by a little.
-    creciente(t, 0, "la temperatura");
-    creciente(t, 1, "la presión");
-    columnaEnRango(t, 0, {"la temperatura", "°F", 32, 705.2});
-    columnaEnRango(t, 1, {"la presión", "psia", 0, 3200.2, true});
-    columnaEnRango(t, 2, {"vf", "ft³/lb", 0, 0.06, true});
-    columnaEnRango(t, 3, {"vg", "ft³/lb", 0, 3400, true});
-    columnaEnRango(t, 4, {"hf", "Btu/lb", -1, 910});
-    columnaEnRango(t, 5, {"hfg", "Btu/lb", 0, 1080});
-    columnaEnRango(t, 6, {"hg", "Btu/lb", 890, 1210});
+    static constexpr Rango kRangos[] = {
+        {"la temperatura", "°F", 32, 705.2},    {"la presión", "psia", 0, 3200.2, true},
+        {"vf", "ft³/lb", 0, 0.06, true},         {"vg", "ft³/lb", 0, 3400, true},
+        {"hf", "Btu/lb", -1, 910},              {"hfg", "Btu/lb", 0, 1080},
+        {"hg", "Btu/lb", 890, 1210}};
     for (int i = 0; i < t.filas; ++i) {
+        filaEnRango(t, i, kRangos, {0, 1});
         if (t(i, 3) < t(i, 2))
             danada(t, i, "vg = " + texto(t(i, 3)) + " ft³/lb es menor que vf = " + texto(t(i, 2)) + " ft³/lb");
         // hg = hf + hfg, up to the rounding of tables given to 0.1 Btu/lb.
@@ -90,20 +93,23 @@ void validaVapor(const Tabla& t) {
 
 void validaAire(const Tabla& t) {
     compruebaDimensiones(t, 15, 10);
-    creciente(t, 0, "la temperatura");
-    columnaEnRango(t, 0, {"la temperatura", "°F", -459.67, 5000, true});
-    static constexpr Rango kPositivas[] = {
-        {"la densidad", "lb/ft³", 0, kMax, true},     {"cp", "Btu/(lb·°F)", 0, kMax, true},
-        {"la viscosidad μ", "lb/(ft·s)", 0, kMax, true}, {"la viscosidad ν", "ft²/s", 0, kMax, true},
-        {"la conductividad k", "Btu/(h·ft·°F)", 0, kMax, true}, {"la difusividad α", "ft²/h", 0, kMax, true},
-        {"el número de Prandtl", "", 0, kMax, true},  {"β", "1/°R", 0, kMax, true},
+    static constexpr Rango kRangos[] = {
+        {"la temperatura", "°F", -459.67, 5000, true},
+        {"la densidad", "lb/ft³", 0, kMax, true},
+        {"cp", "Btu/(lb·°F)", 0, kMax, true},
+        {"la viscosidad μ", "lb/(ft·s)", 0, kMax, true},
+        {"la viscosidad ν", "ft²/s", 0, kMax, true},
+        {"la conductividad k", "Btu/(h·ft·°F)", 0, kMax, true},
+        {"la difusividad α", "ft²/h", 0, kMax, true},
+        {"el número de Prandtl", "", 0, kMax, true},
+        {"β", "1/°R", 0, kMax, true},
         {"g·β/ν²", "1/(ft³·°F)", 0, kMax, true}};
-    for (int c = 1; c < 10; ++c) columnaEnRango(t, c, kPositivas[c - 1]);
     // Each column follows from the others: a single wrong cell breaks one of
     // these. 3 % leaves room for tables rounded to few digits.
     constexpr double kTolerancia = 0.03;
     constexpr double kG = 32.174;  // ft/s²
     for (int i = 0; i < t.filas; ++i) {
+        filaEnRango(t, i, kRangos, {0});
         const double rho = t(i, 1), cp = t(i, 2), mu = t(i, 3), nu = t(i, 4), k = t(i, 5), alfa = t(i, 6);
         const double pr = t(i, 7), beta = t(i, 8), g = t(i, 9);
         identidad(t, i, "μ", mu, rho * nu, "ρ·ν", kTolerancia);
@@ -117,9 +123,10 @@ void validaAire(const Tabla& t) {
 void validaTemperatura(const Tabla& t) {
     compruebaDimensiones(t, 15, 5);
     // Mercury freezes at −38.8 °C; a barometer is not read above 60 °C.
-    creciente(t, 0, "la temperatura");
-    columnaEnRango(t, 0, {"la temperatura", "°C", -40, 60});
-    for (int c = 1; c < 5; ++c) columnaEnRango(t, c, {"la corrección", "mmHg", -10, 10});
+    static constexpr Rango kCorreccion = {"la corrección", "mmHg", -10, 10};
+    static constexpr Rango kRangos[] = {
+        {"la temperatura", "°C", -40, 60}, kCorreccion, kCorreccion, kCorreccion, kCorreccion};
+    for (int i = 0; i < t.filas; ++i) filaEnRango(t, i, kRangos, {0});
 }
 
 void validaLatitud(const Tabla& t) {

@@ -65,7 +65,7 @@ TEST_F(LectorTablas, TablaDanadaNombraArchivoLineaYFallo) {
         {"1,2,3\n4,5,6\n7,8,9,\n", "línea 3: la fila tiene 4 números"},                  // trailing comma
         {"1,2,3\n4,5,6\n7,8,9\n10,11,12\n", "línea 4: sobra esta fila"},                 // extra row
         {"1,2,3\n4,5,6\n7,8,9\n\n1", "línea 5: sobra esta fila"},
-        {"1,2,3\n4,5,6\n7 8 9\n", "línea 3: la fila tiene 1 números"},                    // no commas
+        {"1,2,3\n4,5,6\n7 8 9\n", "\"7 8 9\" en el archivo"},                             // no commas
         {"1,2,3\n4,x5,6\n7,8,9\n", "\"x5\" en el archivo"},
         {"1,2,3\n4,,6\n7,8,9\n", "Campo vacío"},
         {"1,2,3\n4;5,6,7\n7,8,9\n", "\"4;5\""},
