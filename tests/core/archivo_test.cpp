@@ -7,11 +7,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "carpeta_datos.h"
 #include "data/archivo.h"
 #include "data/error.h"
+#include "data/fallo.h"
 #include "data/propiedad.h"
 #include "model/carga.h"
 #include "model/estadosim.h"
@@ -92,6 +95,24 @@ TEST_F(Archivos, AyudaEnormeOFifo) {
     escribeArchivo(kAyudaAutoclave, std::string(kLimiteArchivo, 'a'));
     EXPECT_NO_THROW(cargaEstado(est, carpeta_.string()));
     EXPECT_EQ(est.sContenido.size(), kLimiteArchivo);
+}
+
+// Whatever kind of failure reaches an event handler, the operator reads what happened.
+TEST(DescribeFallo, CadaClaseDeFallo) {
+    auto describe = [](auto&& lanza) {
+        try {
+            lanza();
+        } catch (...) {
+            return describeFallo(std::current_exception());
+        }
+        return std::string("(sin error)");
+    };
+    EXPECT_EQ(describe([] { throw ErrorEjecucion("Número no válido \"x\""); }), "Número no válido \"x\"");
+    EXPECT_EQ(describe([] { throw std::bad_alloc(); }), "Memoria insuficiente");
+    EXPECT_EQ(describe([] { fs::file_size("/no/existe/carpeta"); }),
+              "Error del sistema de archivos: no existe (\"/no/existe/carpeta\")");
+    EXPECT_EQ(describe([] { throw std::out_of_range("vector"); }), "Error inesperado: vector");
+    EXPECT_EQ(describe([] { throw 7; }), "Error inesperado");
 }
 
 }  // namespace
