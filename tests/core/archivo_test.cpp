@@ -109,7 +109,7 @@ TEST(DescribeFallo, CadaClaseDeFallo) {
     };
     EXPECT_EQ(describe([] { throw ErrorEjecucion("Número no válido \"x\""); }), "Número no válido \"x\"");
     EXPECT_EQ(describe([] { throw std::bad_alloc(); }), "Memoria insuficiente");
-    EXPECT_EQ(describe([] { fs::file_size("/no/existe/carpeta"); }),
+    EXPECT_EQ(describe([] { (void)fs::file_size("/no/existe/carpeta"); }),
               "Error del sistema de archivos: no existe (\"/no/existe/carpeta\")");
     EXPECT_EQ(describe([] { throw std::out_of_range("vector"); }), "Error inesperado: vector");
     EXPECT_EQ(describe([] { throw 7; }), "Error inesperado");
