@@ -12,6 +12,7 @@
 #include "cli/salidaciclo.h"
 #include "data/carpeta.h"
 #include "data/error.h"
+#include "data/fallo.h"
 #include "model/carga.h"
 #include "model/ciclo.h"
 #include "model/informe.h"
@@ -26,16 +27,19 @@ int main(int argc, char** argv) {
     } catch (const std::invalid_argument& e) {
         std::cerr << "autoclave-cli: " << e.what() << "\nUse --help para ver las opciones.\n";
         return 2;
+    } catch (...) {
+        std::cerr << "ERROR: " << describeFallo(std::current_exception()) << "\n";
+        return 1;
     }
     if (args.ayuda) {
         std::cout << cli::textoAyuda();
         return 0;
     }
-    if (args.barrido) return cli::ejecutaBarrido(args, std::cout, std::cerr);
-
     // An installed copy finds its data folder next to its binary.
     const char* ruta = std::getenv("PATH");
     fijaCarpetaPrograma(carpetaDelPrograma(argc > 0 ? argv[0] : "", ruta ? ruta : ""));
+
+    if (args.barrido) return cli::ejecutaBarrido(args, std::cout, std::cerr);
 
     EstadoSim est;
     est.ros = args.soloCorrelaciones ? 0 : 1;
@@ -54,18 +58,32 @@ int main(int argc, char** argv) {
     } catch (const ErrorEjecucion& e) {
         std::cerr << "ERROR: " << e.what() << "\n";
         return 1;
+    } catch (...) {
+        // Whatever its kind, a failure is reported and nothing is written.
+        std::cerr << "ERROR: " << describeFallo(std::current_exception()) << "\n";
+        return 1;
     }
 
-    if (args.json) {
-        std::string json = cli::comoJson(est, op.escritas());
-        if (ciclo) json = cli::conCiclo(json, *ciclo);
-        std::cout << json << "\n";
-    } else {
-        for (const std::string& linea : lineasInforme(est)) std::cout << linea << "\n";
-        if (ciclo) {
-            std::cout << "\n";
-            for (const std::string& linea : cli::tablaCiclo(*ciclo)) std::cout << linea << "\n";
+    try {
+        if (args.json) {
+            std::string json = cli::comoJson(est, op.escritas());
+            if (ciclo) json = cli::conCiclo(json, *ciclo);
+            std::cout << json << "\n";
+        } else {
+            for (const std::string& linea : lineasInforme(est)) std::cout << linea << "\n";
+            if (ciclo) {
+                std::cout << "\n";
+                for (const std::string& linea : cli::tablaCiclo(*ciclo)) std::cout << linea << "\n";
+            }
         }
+    } catch (...) {
+        std::cerr << "ERROR: " << describeFallo(std::current_exception()) << "\n";
+        return 1;
+    }
+    // Output that could not be written (a full disk, a closed pipe) is a failure too.
+    if (!std::cout.flush()) {
+        std::cerr << "ERROR: no se pudo escribir la salida estándar\n";
+        return 1;
     }
     return 0;
 }

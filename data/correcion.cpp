@@ -1,9 +1,9 @@
 #include "data/correcion.h"
 
 #include "data/dialogos.h"
-#include "data/interpola.h"
 #include "data/numeros.h"
 #include "data/tablas.h"
+#include "data/validacion.h"
 
 namespace autoclave {
 
@@ -36,7 +36,9 @@ void validaPresionAmbiente(Operador& op, float& presion) {
 
 float correcion(Operador& op, float& presion, float& temp) {
     Tabla temperatura = leeTabla(kArchivoTemperatura, 15, 5);
+    validaTemperatura(temperatura);
     Tabla latitud = leeTabla(kArchivoLatitud, 2, 6);
+    validaLatitud(latitud);
 
     validaTemperaturaAmbiente(op, temp);
     op.selecciona("Combo3", 0);
@@ -53,16 +55,16 @@ float correcion(Operador& op, float& presion, float& temp) {
     if (auto f = buscaFila(temperatura, 0, temp)) {
         int i = f->indice;
         if (f->exacta) {
-            ct = interpola(b.inferior, b.superior, temperatura(i, lo), temperatura(i, hi), presion);
+            ct = interpolaEn(temperatura, b.inferior, b.superior, temperatura(i, lo), temperatura(i, hi), presion);
         } else {
             float t0 = temperatura(i - 1, 0), t1 = temperatura(i, 0);
-            float a1 = interpola(t0, t1, temperatura(i - 1, lo), temperatura(i, lo), temp);
-            float a2 = interpola(t0, t1, temperatura(i - 1, hi), temperatura(i, hi), temp);
-            ct = interpola(b.inferior, b.superior, a1, a2, presion);
+            float a1 = interpolaEn(temperatura, t0, t1, temperatura(i - 1, lo), temperatura(i, lo), temp);
+            float a2 = interpolaEn(temperatura, t0, t1, temperatura(i - 1, hi), temperatura(i, hi), temp);
+            ct = interpolaEn(temperatura, b.inferior, b.superior, a1, a2, presion);
         }
     }
     // Gravity correction of the site, from the second record of "latitud.txt".
-    float cl = interpola(b.inferior, b.superior, latitud(1, lo - 1), latitud(1, hi - 1), presion);
+    float cl = interpolaEn(latitud, b.inferior, b.superior, latitud(1, lo - 1), latitud(1, hi - 1), presion);
 
     return guarda((static_cast<double>(ct) + presion) - cl, "la presión corregida");
 }

@@ -1,6 +1,5 @@
 #include "data/cp1252.h"
 
-#include <cstdint>
 
 namespace autoclave {
 
@@ -44,34 +43,41 @@ std::string cp1252AUtf8(const std::string& bytes) {
 std::string utf8ACp1252(const std::string& texto) {
     std::string s;
     s.reserve(texto.size());
-    for (size_t i = 0; i < texto.size();) {
+    const size_t n = texto.size();
+    for (size_t i = 0; i < n;) {
         auto b = static_cast<unsigned char>(texto[i]);
+        if (b < 0x80) {
+            s += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        // Lead byte: sequence length and smallest code point it may encode
+        // (shorter forms are overlong). C0, C1 and F5..FF never start one.
         char32_t c;
         size_t largo;
-        if (b < 0x80) {
-            c = b;
-            largo = 1;
-        } else if ((b & 0xE0) == 0xC0) {
-            c = b & 0x1F;
-            largo = 2;
+        char32_t minimo;
+        if (b >= 0xC2 && b <= 0xDF) {
+            c = b & 0x1F, largo = 2, minimo = 0x80;
         } else if ((b & 0xF0) == 0xE0) {
-            c = b & 0x0F;
-            largo = 3;
-        } else if ((b & 0xF8) == 0xF0) {
-            c = b & 0x07;
-            largo = 4;
+            c = b & 0x0F, largo = 3, minimo = 0x800;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            c = b & 0x07, largo = 4, minimo = 0x10000;
         } else {
             s += '?';
             ++i;
             continue;
         }
-        if (i + largo > texto.size()) {
-            s += '?';
-            break;
+        // An invalid sequence becomes one "?" and the byte that broke it is
+        // read again as the start of what follows.
+        size_t k = 1;
+        for (; k < largo && i + k < n; ++k) {
+            auto siguiente = static_cast<unsigned char>(texto[i + k]);
+            if ((siguiente & 0xC0) != 0x80) break;
+            c = (c << 6) | (siguiente & 0x3F);
         }
-        for (size_t k = 1; k < largo; ++k) c = (c << 6) | (static_cast<unsigned char>(texto[i + k]) & 0x3F);
-        s += byteDe(c);
-        i += largo;
+        const bool valido = k == largo && c >= minimo && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+        s += valido ? byteDe(c) : '?';
+        i += k;
     }
     return s;
 }

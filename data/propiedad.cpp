@@ -1,11 +1,13 @@
 #include "data/propiedad.h"
 
 #include "data/tablas.h"
+#include "data/validacion.h"
 
 namespace autoclave {
 
 float propiedad(float valor, int16_t X, int16_t Y) {
     Tabla t = leeTabla(kArchivoVapor, 90, 7);
+    validaVapor(t);
     return buscaValor(t, X, Y, valor).value_or(0.0f);
 }
 

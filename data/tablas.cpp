@@ -1,7 +1,8 @@
 #include "data/tablas.h"
 
-#include <cctype>
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 
 #include "data/archivo.h"
@@ -16,7 +17,7 @@ namespace autoclave {
 namespace {
 
 bool esBlanco(char c) { return c == ' ' || c == '\t'; }
-bool esFinLinea(char c) { return c == '\n' || c == '\r'; }
+bool esDigito(char c) { return c >= '0' && c <= '9'; }
 
 // Every access to a column of the table requires it to exist.
 void compruebaColumna(const Tabla& t, int columna) {
@@ -25,54 +26,126 @@ void compruebaColumna(const Tabla& t, int columna) {
                              " no existe en \"" + t.archivo + "\"");
 }
 
+// The working folder; it may have been removed while the program runs.
+std::filesystem::path carpetaDeTrabajo(const std::string& nombre) {
+    std::error_code ec;
+    std::filesystem::path carpeta = std::filesystem::current_path(ec);
+    if (ec)
+        throw ErrorEjecucion("No se pudo leer el archivo \"" + nombre +
+                             "\": la carpeta de trabajo no está disponible (" + razonDelSistema(ec) + ")");
+    return carpeta;
+}
+
+// End of the decimal number that starts at p: optional sign, digits with at
+// most one ".", optional exponent; p itself when there is none. No second
+// sign, no "inf" or "nan", no hexadecimal.
+const char* finDeNumero(const char* p, const char* fin) {
+    const char* q = p;
+    if (q < fin && (*q == '+' || *q == '-')) ++q;
+    const char* digitos = q;
+    while (q < fin && esDigito(*q)) ++q;
+    bool alguno = q > digitos;
+    if (q < fin && *q == '.') {
+        const char* decimales = ++q;
+        while (q < fin && esDigito(*q)) ++q;
+        alguno = alguno || q > decimales;
+    }
+    if (!alguno) return p;
+    if (q < fin && (*q == 'e' || *q == 'E')) {
+        const char* e = q++;
+        if (q < fin && (*q == '+' || *q == '-')) ++q;
+        const char* exponente = q;
+        while (q < fin && esDigito(*q)) ++q;
+        if (q == exponente) return e;  // "2e": what follows the digits is no number
+    }
+    return q;
+}
+
+std::string donde(const Tabla& t, int linea) {
+    return "en el archivo \"" + t.archivo + "\", línea " + std::to_string(linea);
+}
+
+[[noreturn]] void cuentaMal(const Tabla& t, int linea, long campos) {
+    throw ErrorEjecucion("Tabla dañada " + donde(t, linea) + ": la fila tiene " + std::to_string(campos) +
+                         " números y debe tener " + std::to_string(t.columnas));
+}
+
+// One line of the file [p, fin), without its line end: a blank line or a
+// row. One pass: each field is checked as it is read.
+void leeFila(Tabla& t, const char* p, const char* fin, int linea) {
+    const char* a = p;
+    while (a < fin && esBlanco(*a)) ++a;
+    if (a == fin) return;
+    if (static_cast<int>(t.lineas.size()) == t.filas)
+        throw ErrorEjecucion("Tabla dañada " + donde(t, linea) + ": sobra esta fila; la tabla tiene " +
+                             std::to_string(t.filas) + " filas");
+    t.lineas.push_back(linea);
+    for (int c = 0;; ++c) {
+        if (c == t.columnas) cuentaMal(t, linea, c + 1 + std::count(p, fin, ','));
+        const char* inicio = p;
+        while (inicio < fin && esBlanco(*inicio)) ++inicio;
+        const char* numero = finDeNumero(inicio, fin);
+        const char* final = numero;
+        while (final < fin && esBlanco(*final)) ++final;
+        if (final < fin && *final != ',') {
+            // Not a number: the whole field, without its blanks, for the message.
+            const char* coma = std::find(final, fin, ',');
+            while (coma > inicio && esBlanco(coma[-1])) --coma;
+            throw ErrorEjecucion("Número no válido \"" + std::string(inicio, coma) + "\" " + donde(t, linea));
+        }
+        if (numero == inicio) throw ErrorEjecucion("Campo vacío entre dos comas " + donde(t, linea));
+        float v{};
+        auto r = std::from_chars(*inicio == '+' ? inicio + 1 : inicio, numero, v);
+        if (r.ec == std::errc::result_out_of_range || !std::isfinite(v))
+            throw ErrorEjecucion("Número fuera del intervalo de precisión simple \"" + std::string(inicio, numero) +
+                                 "\" " + donde(t, linea));
+        if (r.ec != std::errc() || r.ptr != numero)
+            throw ErrorEjecucion("Número no válido \"" + std::string(inicio, numero) + "\" " + donde(t, linea));
+        t.datos.push_back(v);
+        if (final == fin) {
+            if (c + 1 < t.columnas) cuentaMal(t, linea, c + 1);
+            return;
+        }
+        p = final + 1;
+    }
+}
+
 }  // namespace
 
 std::string rutaDatos(const std::string& nombre) {
-    return (carpetaDatos(std::filesystem::current_path()) / nombre).string();
+    return (carpetaDatos(carpetaDeTrabajo(nombre)) / nombre).string();
 }
 
 Tabla leeTabla(const std::string& nombre, int filas, int columnas) {
     // Inside a study the copy read when it started serves every run.
     if (const Tabla* copia = tablaInstantanea(nombre, filas, columnas)) return *copia;
-    Tabla t{rutaDatos(nombre), filas, columnas, {}};
+    Tabla t{rutaDatos(nombre), filas, columnas, {}, {}};
     const std::string texto = leeArchivo(t.archivo);
-    const size_t total = static_cast<size_t>(filas * columnas);
-    t.datos.reserve(total);
+    t.datos.reserve(static_cast<size_t>(filas) * static_cast<size_t>(columnas));
+    t.lineas.reserve(static_cast<size_t>(filas));
 
     const char* p = texto.data();
     const char* fin = p + texto.size();
-    int linea = 1;
-    auto saltaEspacios = [&] {
-        while (p < fin && (esBlanco(*p) || esFinLinea(*p))) {
-            if (*p == '\n') ++linea;
-            ++p;
-        }
-    };
-    while (t.datos.size() < total) {
-        saltaEspacios();
-        if (p == fin)
-            throw ErrorEjecucion("Se intentó leer más allá del final del archivo \"" + t.archivo +
-                                 "\": tiene " + std::to_string(t.datos.size()) + " números de los " +
-                                 std::to_string(total) + " que se leen");
-        const char* inicio = p;
-        while (p < fin && *p != ',' && !esBlanco(*p) && !esFinLinea(*p)) ++p;
-        if (p == inicio)
-            throw ErrorEjecucion("Campo vacío entre dos comas en el archivo \"" + t.archivo + "\", línea " +
-                                 std::to_string(linea));
-        // Only a plain decimal number is accepted: "." as the decimal point.
-        const char* numero = *inicio == '+' ? inicio + 1 : inicio;
-        float v{};
-        auto r = std::from_chars(numero, p, v);
-        const bool palabra = std::isalpha(static_cast<unsigned char>(*numero));  // "inf", "nan"
-        if (palabra || r.ec != std::errc() || r.ptr != p)
-            throw ErrorEjecucion("Número no válido \"" + std::string(inicio, p) + "\" en el archivo \"" +
-                                 t.archivo + "\", línea " + std::to_string(linea));
-        t.datos.push_back(v);
-        // The number's end: blanks, then at most one comma.
-        while (p < fin && esBlanco(*p)) ++p;
-        if (p < fin && *p == ',') ++p;
+    for (int linea = 1; p < fin; ++linea) {
+        const char* finLinea = std::find(p, fin, '\n');
+        const char* contenido = finLinea;
+        if (contenido > p && contenido[-1] == '\r') --contenido;  // CR LF
+        leeFila(t, p, contenido, linea);
+        p = finLinea + (finLinea < fin ? 1 : 0);
     }
+    if (static_cast<int>(t.lineas.size()) < filas)
+        throw ErrorEjecucion("Se intentó leer más allá del final del archivo \"" + t.archivo + "\": tiene " +
+                             std::to_string(t.lineas.size()) + " filas de las " + std::to_string(filas) +
+                             " que se leen");
     return t;
+}
+
+float interpolaEn(const Tabla& t, float x1, float x2, float y1, float y2, float X) {
+    try {
+        return interpola(x1, x2, y1, y2, X);
+    } catch (const ErrorEjecucion& e) {
+        throw ErrorEjecucion(std::string(e.what()) + " con los datos de \"" + t.archivo + "\"");
+    }
 }
 
 std::optional<Fila> buscaFila(const Tabla& t, int clave, float valor) {
@@ -97,7 +170,7 @@ std::optional<float> buscaValor(const Tabla& t, int clave, int columna, float va
     compruebaColumna(t, columna);
     int i = f->indice;
     if (f->exacta) return t(i, columna);
-    return interpola(t(i - 1, clave), t(i, clave), t(i - 1, columna), t(i, columna), valor);
+    return interpolaEn(t, t(i - 1, clave), t(i, clave), t(i - 1, columna), t(i, columna), valor);
 }
 
 }  // namespace autoclave

@@ -1,6 +1,6 @@
 #pragma once
-// Table files: a stream of decimal numbers read in a fixed count of records
-// from the current directory, and the row lookup every table shares.
+// Table files: one record per line of decimal numbers separated by commas,
+// read from the current directory, and the row lookup every table shares.
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@ struct Tabla {
     int filas = 0;
     int columnas = 0;
     std::vector<float> datos;
+    std::vector<int> lineas;  // line of the file each row was read from, for the messages
 
     float operator()(int fila, int columna) const { return datos[static_cast<size_t>(fila * columnas + columna)]; }
 };
@@ -25,11 +26,15 @@ struct Tabla {
 // folder when the current one holds none of the data files: data/carpeta.h).
 std::string rutaDatos(const std::string& nombre);
 
-// Reads filas × columnas numbers from the file `nombre` of the current
-// directory. A number ends at a comma, blank, tab or line end; blanks and
-// line breaks before it are skipped; what follows the last number asked for
-// is not read. Raises ErrorEjecucion for a missing file, too few numbers,
-// a field that is not a number or an empty field between two commas.
+// Reads the table of `filas` rows by `columnas` numbers from the file
+// `nombre` of the current directory. Each row is one line (LF or CR LF; the
+// last may lack its line end) holding exactly `columnas` numbers separated
+// by commas, with blanks or tabs allowed around each; blank lines are
+// skipped. A number is written in decimal with "." as the decimal point, an
+// optional sign and an optional exponent, and must fit a 32-bit float.
+// Raises ErrorEjecucion naming the file and the line for a missing or
+// unreadable file, too few or too many rows, a row with another count of
+// numbers, an empty field or a field that is not such a number.
 Tabla leeTabla(const std::string& nombre, int filas, int columnas);
 
 // The row search of every lookup: the first row whose key (column `clave`)
@@ -42,6 +47,9 @@ struct Fila {
     bool exacta;
 };
 std::optional<Fila> buscaFila(const Tabla& t, int clave, float valor);
+
+// interpola() on numbers of table `t`: an error in it names the table.
+float interpolaEn(const Tabla& t, float x1, float x2, float y1, float y2, float X);
 
 // Column `columna` at `valor`: the row's own number on an exact key,
 // otherwise interpolated with the row before. std::nullopt above the last row.

@@ -4,6 +4,7 @@
 
 #include "data/numeros.h"
 #include "data/tablas.h"
+#include "data/validacion.h"
 
 namespace autoclave {
 
@@ -16,6 +17,7 @@ constexpr double kLongitud3 = 0.072337962963;  // (5/12 ft)³, for the Grashof n
 float coefconvectivo(float tw, float tamb) {
     const char* que = "el coeficiente convectivo";
     Tabla aire = leeTabla(kArchivoAire, 15, 10);
+    validaAire(aire);
 
     // Air properties at the film temperature.
     float tf = guarda((static_cast<double>(tw) + tamb) / 2.0f, que);

@@ -10,3 +10,7 @@ ctest --test-dir "$raiz/build" --output-on-failure --timeout 300 -j"$(nproc)"
 # The Debian package: builds, passes lintian and the menu and AppStream
 # validators, and runs unpacked from an empty folder.
 bash "$raiz/scripts/comprobar_paquete.sh"
+# The core and the command line again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then each fuzz target for a minute.
+bash "$raiz/scripts/sanitizadores.sh"
+bash "$raiz/scripts/fuzz.sh"

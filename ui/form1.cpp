@@ -20,6 +20,7 @@
 #include <stdexcept>
 
 #include "data/error.h"
+#include "data/fallo.h"
 #include "model/carga.h"
 #include "model/corregir.h"
 #include "model/informe.h"
@@ -309,6 +310,8 @@ void Form1::construye() {
                 convierte(l);
             } catch (const autoclave::ErrorEjecucion& e) {
                 informaError(e);
+            } catch (...) {
+                informaFallo();
             }
         });
     }
@@ -371,6 +374,9 @@ bool Form1::carga(const QString& dir) {
     } catch (const autoclave::ErrorEjecucion& e) {
         io_.mensaje(nullptr, QString::fromUtf8(e.what()), QStringLiteral("ERROR"), true);
         return false;
+    } catch (...) {
+        io_.mensaje(nullptr, qs(autoclave::describeFallo(std::current_exception())), QStringLiteral("ERROR"), true);
+        return false;
     }
     io_.inicio();
     for (const char* nombre : kListasCargadas)
@@ -432,6 +438,9 @@ void Form1::etapa(int i) {
 
 void Form1::informaError(const std::exception& e) { mensaje(e.what(), "ERROR", true); }
 
+// Any other kind of failure: shown the same way, and the window goes on.
+void Form1::informaFallo() { mensaje(autoclave::describeFallo(std::current_exception()), "ERROR", true); }
+
 void Form1::simularClic() {
     try {
         const autoclave::EntradaSim entrada = autoclave::leeEntradas(*this);
@@ -445,6 +454,8 @@ void Form1::simularClic() {
         }
     } catch (const autoclave::ErrorEjecucion& e) {
         informaError(e);
+    } catch (...) {
+        informaFallo();
     }
 }
 
@@ -453,6 +464,8 @@ void Form1::corregirClic() {
         autoclave::corregirPresion(est_, *this);
     } catch (const autoclave::ErrorEjecucion& e) {
         informaError(e);
+    } catch (...) {
+        informaFallo();
     }
 }
 
@@ -481,7 +494,13 @@ void Form1::abreArchivo() {
 void Form1::guardarinforme() {
     const QString ruta = rutaInforme();
     const QString nativa = QDir::toNativeSeparators(ruta);
-    const std::string bytes = autoclave::informeArchivo(est_);
+    std::string bytes;
+    try {
+        bytes = autoclave::informeArchivo(est_);
+    } catch (...) {
+        informaFallo();
+        return;
+    }
     // Written whole to a temporary file and renamed over the old report.
     QSaveFile archivo(ruta);
     bool bien = archivo.open(QIODevice::WriteOnly);
@@ -497,10 +516,14 @@ void Form1::guardarinforme() {
 }
 
 void Form1::muestraOpciones() {
-    if (!op_) op_ = new Opciones([this](int16_t ros) { est_.ros = ros; });
-    op_->show();
-    op_->raise();
-    op_->activateWindow();
+    try {
+        if (!op_) op_ = new Opciones([this](int16_t ros) { est_.ros = ros; });
+        op_->show();
+        op_->raise();
+        op_->activateWindow();
+    } catch (...) {
+        informaFallo();
+    }
 }
 
 // The study starts from the main window's ambient inputs and heat option as
@@ -521,8 +544,12 @@ void Form1::muestraEstudio() {
 }
 
 void Form1::muestraAyuda(QPointer<Ayuda>& ventana, bool autoclave) {
-    if (!ventana) ventana = new Ayuda(autoclave ? Ayuda::Tipo::Autoclave : Ayuda::Tipo::Programa);
-    ventana->muestra(autoclave ? qs(est_.sContenido) : qs(est_.sContenido2.textoGuardado()));
+    try {
+        if (!ventana) ventana = new Ayuda(autoclave ? Ayuda::Tipo::Autoclave : Ayuda::Tipo::Programa);
+        ventana->muestra(autoclave ? qs(est_.sContenido) : qs(est_.sContenido2.textoGuardado()));
+    } catch (...) {
+        informaFallo();
+    }
 }
 
 bool Form1::eventFilter(QObject* objeto, QEvent* evento) {

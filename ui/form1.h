@@ -92,6 +92,7 @@ private:
     void abreVer();
     void muestraGraficaCiclo();
     void muestraEstudio();
+    void informaFallo();
 
     Interaccion& io_;
     autoclave::EstadoSim est_;

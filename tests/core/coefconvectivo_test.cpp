@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "carpeta_datos.h"
@@ -16,13 +17,18 @@ double laminar(double d) { return 0.29 * std::pow(d / 0.4527559, 0.25); }
 double turbulento(double d) { return 0.19 * std::pow(d, static_cast<double>(1.0f / 3.0f)); }
 
 // Air rows every 20 °F from 0 to 280 °F with Pr = 0.7 and a constant g·β/ν²,
-// so that the Rayleigh number is 0.7 · G · 0.072337962963 · (tw − tamb).
+// so that the Rayleigh number is 0.7 · G · 0.072337962963 · (tw − tamb). The
+// other columns follow from these as they do for a gas (β = 1/T, ν from G,
+// μ = ρν, α = ν/Pr, k = αρcp), which the table's checks require.
 std::string aire(double g) {
     std::string s;
+    char fila[256];
     for (int r = 0; r < 15; ++r) {
-        s += std::to_string(20 * r);
-        for (int c = 1; c < 7; ++c) s += ",1";
-        s += ",0.7,1," + std::to_string(g) + "\n";
+        const double t = 20 * r, rho = 0.075, cp = 0.24, pr = 0.7;
+        const double beta = 1 / (t + 459.67), nu = std::sqrt(32.174 * beta / g), alfa = 3600 * nu / pr;
+        std::snprintf(fila, sizeof fila, "%g,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g\n", t, rho, cp, rho * nu, nu,
+                      alfa * rho * cp, alfa, pr, beta, g);
+        s += fila;
     }
     return s;
 }

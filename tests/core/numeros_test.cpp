@@ -80,6 +80,23 @@ TEST(Numeros, Windows1252) {
     EXPECT_EQ(utf8, "º" "á" "€" "–" " a");
     EXPECT_EQ(utf8ACp1252(utf8), bytes);
     EXPECT_EQ(utf8ACp1252("中"), "?");
+    // An invalid sequence becomes one "?" and the byte that broke it is kept.
+    struct Caso {
+        std::string utf8, cp1252;
+    } casos[] = {
+        {"\xD3M", "?M"},                 // lead byte, then no continuation
+        {"a\xE2\x82M", "a?M"},           // three-byte sequence cut short
+        {"\xE2\x82", "?"},               // cut short by the end
+        {"\x80\xBF" "b", "??b"},         // continuation bytes alone
+        {"\xC0\x80", "??"},              // overlong form of NUL: C0 never leads
+        {"\xE0\x80\x80", "?"},          // overlong three-byte form
+        {"\xED\xA0\x80", "?"},          // a UTF-16 surrogate
+        {"\xF4\x90\x80\x80", "?"},     // above U+10FFFF
+        {"\xF5\x80" "c", "??c"},
+        {"\xC3\xB3\xC3" "\xC3\xA1", "\xF3?\xE1"},
+        {"\xF0\x9F\x98\x80", "?"},     // valid, but not in the code page
+    };
+    for (const auto& c : casos) EXPECT_EQ(utf8ACp1252(c.utf8), c.cp1252) << c.utf8;
 }
 
 }  // namespace

@@ -188,19 +188,27 @@ TEST_F(Simular, FallosNoCambianNada) {
         {"vapor", [](OperadorFalso&, Simular& s) { s.borraArchivo("propiedades.txt"); }, {}, "propiedades.txt"},
         {"aire", [](OperadorFalso&, Simular& s) { s.borraArchivo("Propiedades del aire.txt"); }, {}, "Propiedades del aire.txt"},
         {"latitud", [](OperadorFalso&, Simular& s) { s.borraArchivo("latitud.txt"); }, {}, "latitud.txt"},
-        {"corto", [](OperadorFalso&, Simular& s) { s.escribeArchivo("temperatura.txt", "20,1,2\n"); }, {}, "más allá del final"},
+        {"corto", [](OperadorFalso&, Simular& s) { s.escribeArchivo("temperatura.txt", "20,1,2,3,4\n"); }, {}, "más allá del final"},
+        {"fila corta", [](OperadorFalso&, Simular& s) { s.escribeArchivo("temperatura.txt", "20,1,2\n"); }, {}, "línea 1: la fila tiene 3 números"},
         {"vapor alto", [](OperadorFalso&, Simular& s) {
+             // A sound table that starts above the temperatures looked up.
              std::string t;
-             for (int r = 0; r < 90; ++r) t += std::to_string(300 + r) + ",1,1,1,1,1,1\n";
+             for (int r = 0; r < 90; ++r)
+                 t += std::to_string(300 + r) + "," + std::to_string(67 + r) + ",0.0175,6," + std::to_string(270 + r) +
+                      "," + std::to_string(910 - r) + ",1180\n";
              s.escribeArchivo("propiedades.txt", t);
          }, {}, "Subíndice fuera del intervalo"},
+        {"vapor con una columna de más", [](OperadorFalso&, Simular& s) {
+             s.escribeArchivo("propiedades.txt", "32.018,0.0887,0.016,3300,0,1075,1075,1\n");
+         }, {}, "línea 1: la fila tiene 8 números y debe tener 7"},
         {"vapor dañado", [](OperadorFalso&, Simular& s) {
              s.escribeArchivo("propiedades.txt", "32.018,0.0887,0.016,3300,0,1075,1075\n40,0.12,x,1,1,1,1\n");
          }, {}, "línea 2"},
         {"division por cero", [](OperadorFalso&, Simular& s) {
-             // Equal liquid and vapour enthalpies: the condensate balance divides by zero.
+             // Equal liquid and vapour enthalpies, as at the critical point:
+             // the condensate balance divides by zero.
              std::string t;
-             for (int r = 0; r < 90; ++r) t += std::to_string(100 + 2 * r) + "," + std::to_string((100 + 2 * r) / 10.0) + ",1,1,100,100,100\n";
+             for (int r = 0; r < 90; ++r) t += std::to_string(100 + 2 * r) + "," + std::to_string((100 + 2 * r) / 10.0) + ",0.05,0.05,900,0,900\n";
              s.escribeArchivo("propiedades.txt", t);
          }, {}, "División por cero"},
     };

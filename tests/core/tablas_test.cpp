@@ -37,46 +37,84 @@ TEST(Interpola, RectaPorDosPuntos) {
 
 using LectorTablas = CarpetaDatos;
 
-TEST_F(LectorTablas, SeparadoresYFinesDeLinea) {
-    // Commas, blanks, tabs, CR LF and LF, blank lines, one number per line:
-    // only the order of the numbers counts, and what follows is not read.
-    escribeArchivo("t.txt", "1,2.5, -3\r\n\r\n  4e1\t5 ,6\n7\n+8\n9,basura,,");
-    Tabla t = leeTabla("t.txt", 3, 3);
-    std::vector<float> esperado = {1, 2.5f, -3, 40, 5, 6, 7, 8, 9};
-    EXPECT_EQ(t.datos, esperado);
-    EXPECT_EQ(t(2, 0), 7);
+TEST_F(LectorTablas, FormasSanasDeEscribirUnaTabla) {
+    // CR LF or LF, blanks and tabs around the numbers, blank lines, signs,
+    // exponents and a last line without its line end all read the same.
+    const std::vector<float> esperado = {1, 2.5f, -3, 40, 5, 6, 7, 8, 0.9f};
+    for (const char* contenido : {"1,2.5,-3\n40,5,6\n7,8,0.9\n", "1,2.5,-3\r\n40,5,6\r\n7,8,0.9\r\n",
+                                  "1,2.5,-3\n40,5,6\n7,8,0.9", " 1 ,\t2.5, -3 \r\n\r\n4e1,5.,+6\n\n7,8,.9\n\n",
+                                  "1,2.50,-3.0\r\n4.0E+01,5,6\n7,8,9e-1\r\n   \r\n"}) {
+        escribeArchivo("t.txt", contenido);
+        Tabla t = leeTabla("t.txt", 3, 3);
+        EXPECT_EQ(t.datos, esperado) << contenido;
+        EXPECT_EQ(t(2, 0), 7);
+    }
+    // Each row remembers its line, for the messages of the checks that follow.
+    escribeArchivo("t.txt", "\n1,2,3\n\n4,5,6\n");
+    EXPECT_EQ(leeTabla("t.txt", 2, 3).lineas, (std::vector<int>{2, 4}));
 }
 
-TEST_F(LectorTablas, ErroresNombranArchivoYLinea) {
+TEST_F(LectorTablas, TablaDanadaNombraArchivoLineaYFallo) {
     struct Caso {
         const char* contenido;
         const char* mensaje;
     } casos[] = {
-        {"1,2,3\n4,5", "más allá del final"},
-        {"1,2,3\n4,x5,6\n", "\"x5\""},
-        {"1,2,3\n4,,6\n", "Campo vacío"},
-        {"1,2,3\n4,5;6\n", "línea 2"},
-        {"1,2,3\n4,5.6.7,8\n", "línea 2"},
+        {"1,2,3\n4,5,6\n", "tiene 2 filas de las 3"},
+        {"1,2,3\n4,5\n7,8,9\n", "línea 2: la fila tiene 2 números y debe tener 3"},
+        {"1,2,3\n4,5,6,0\n7,8,9\n", "línea 2: la fila tiene 4 números y debe tener 3"},   // extra column
+        {"1,2,3\n4,5,6\n7,8,9,\n", "línea 3: la fila tiene 4 números"},                  // trailing comma
+        {"1,2,3\n4,5,6\n7,8,9\n10,11,12\n", "línea 4: sobra esta fila"},                 // extra row
+        {"1,2,3\n4,5,6\n7,8,9\n\n1", "línea 5: sobra esta fila"},
+        {"1,2,3\n4,5,6\n7 8 9\n", "\"7 8 9\" en el archivo"},                             // no commas
+        {"1,2,3\n4,x5,6\n7,8,9\n", "\"x5\" en el archivo"},
+        {"1,2,3\n4,,6\n7,8,9\n", "Campo vacío"},
+        {"1,2,3\n4;5,6,7\n7,8,9\n", "\"4;5\""},
+        {"1,2,3\n4,5.6.7,8\n", "\"5.6.7\""},
+        {"1,+-5,3\n4,5,6\n7,8,9\n", "\"+-5\""},   // a sign typed twice
+        {"1,--5,3\n4,5,6\n7,8,9\n", "\"--5\""},
+        {"1,-nan,3\n4,5,6\n7,8,9\n", "\"-nan\""},  // non-finite values, whatever their sign
+        {"1,nan,3\n4,5,6\n7,8,9\n", "\"nan\""},
+        {"1,-inf,3\n4,5,6\n7,8,9\n", "\"-inf\""},
+        {"1,+inf,3\n4,5,6\n7,8,9\n", "\"+inf\""},
+        {"1,-infinity,3\n4,5,6\n7,8,9\n", "\"-infinity\""},
+        {"1,0x10,3\n4,5,6\n7,8,9\n", "\"0x10\""},
+        {"1,2 5,3\n4,5,6\n7,8,9\n", "\"2 5\""},
+        {"1,2e,3\n4,5,6\n7,8,9\n", "\"2e\""},
+        {"1,.,3\n4,5,6\n7,8,9\n", "\".\""},
+        {"1,2\r5,3\n4,5,6\n7,8,9\n", "línea 1"},  // a lone CR is no line end
+        {"1,1e39,3\n4,5,6\n7,8,9\n", "precisión simple \"1e39\""},
+        {"1,-1e39,3\n4,5,6\n7,8,9\n", "precisión simple"},
+        {"1,1e-60,3\n4,5,6\n7,8,9\n", "precisión simple"},
+        {"1,2,3\n4,5,6\n7,8,9\x1a", "\"9\x1a\""},
     };
     for (const auto& c : casos) {
         escribeArchivo("t.txt", c.contenido);
-        std::string m = mensajeDe([] { leeTabla("t.txt", 2, 3); });
+        std::string m = mensajeDe([] { leeTabla("t.txt", 3, 3); });
         EXPECT_NE(m.find(c.mensaje), std::string::npos) << c.contenido << " -> " << m;
         EXPECT_NE(m.find("t.txt"), std::string::npos) << m;
     }
     EXPECT_NE(mensajeDe([] { leeTabla("no-existe.txt", 1, 1); }).find("no-existe.txt"), std::string::npos);
 }
 
+TEST_F(LectorTablas, ErrorDeInterpolacionNombraLaTabla) {
+    escribeArchivo("t.txt", "1,10\n2,20\n");
+    const Tabla t = leeTabla("t.txt", 2, 2);
+    std::string m = mensajeDe([&] { interpolaEn(t, 2, 2, 1, 5, 3); });
+    EXPECT_NE(m.find("División por cero"), std::string::npos) << m;
+    EXPECT_NE(m.find("t.txt"), std::string::npos) << m;
+    EXPECT_EQ(interpolaEn(t, 1, 2, 10, 20, 1.5f), 15);
+}
+
 using Propiedad = CarpetaDatos;
 
 // A small steam table whose rows are easy to reason about: temperature k,
-// pressure 10·k, and column c of row r holding 100·c + r.
+// pressure 10·k, hf = 400 + r, hfg = 500 + r and hg = hf + hfg in row r.
 std::string tablaSencilla() {
     std::string s;
     for (int r = 0; r < 90; ++r) {
-        s += std::to_string(100 + 2 * r) + "," + std::to_string(10 * (100 + 2 * r));
-        for (int c = 2; c < 7; ++c) s += "," + std::to_string(100 * c + r);
-        s += "\r\n";
+        const int k = 100 + 2 * r;
+        s += std::to_string(k) + "," + std::to_string(10 * k) + ",0.02," + std::to_string(10 + r) + "," +
+             std::to_string(400 + r) + "," + std::to_string(500 + r) + "," + std::to_string(900 + 2 * r) + "\r\n";
     }
     return s;
 }
@@ -84,7 +122,7 @@ std::string tablaSencilla() {
 TEST_F(Propiedad, ReglasDeBusqueda) {
     escribeArchivo("propiedades.txt", tablaSencilla());
     EXPECT_EQ(propiedad(100, 0, 4), 400);        // first row, exact key
-    EXPECT_EQ(propiedad(110, 0, 6), 605);        // an exact key gives the row itself
+    EXPECT_EQ(propiedad(110, 0, 6), 910);        // an exact key gives the row itself
     EXPECT_EQ(propiedad(111, 0, 5), 505.5f);     // halfway: the mean of both rows
     EXPECT_EQ(propiedad(1110, 1, 4), 405.5f);    // keyed by pressure
     EXPECT_EQ(propiedad(111, 0, 1), 1110);
@@ -100,12 +138,15 @@ TEST_F(Propiedad, LeeElArchivoEnCadaLlamada) {
     escribeArchivo("propiedades.txt", tablaSencilla());
     EXPECT_EQ(propiedad(110, 0, 4), 405);
     std::string otra = tablaSencilla();
-    otra.replace(otra.find("110,1100,205,305,405"), 20, "110,1100,205,305,999");
+    otra.replace(otra.find("110,1100,0.02,15,405,505,910"), 28, "110,1100,0.02,15,399,505,904");
     escribeArchivo("propiedades.txt", otra);
-    EXPECT_EQ(propiedad(110, 0, 4), 999);
+    EXPECT_EQ(propiedad(110, 0, 4), 399);
     borraArchivo("propiedades.txt");
     EXPECT_NE(mensajeDe([] { propiedad(110, 0, 4); }).find("No se encontró el archivo"), std::string::npos);
-    escribeArchivo("propiedades.txt", tablaSencilla().substr(0, 200));
+    const std::string cinco = tablaSencilla();
+    size_t corte = 0;
+    for (int i = 0; i < 5; ++i) corte = cinco.find('\n', corte) + 1;
+    escribeArchivo("propiedades.txt", cinco.substr(0, corte));
     EXPECT_NE(mensajeDe([] { propiedad(110, 0, 4); }).find("más allá del final"), std::string::npos);
 }
 

@@ -1,0 +1,130 @@
+// The table reader and each table's physical checks on arbitrary file
+// contents. The first byte chooses the table; the rest is the file. A file
+// is refused with ErrorEjecucion or read into a table whose every row is a
+// line of exactly its numbers, each one what strtof reads in that field.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+#include "data/error.h"
+#include "data/tablas.h"
+#include "data/validacion.h"
+
+using namespace autoclave;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void exige(bool condicion) {
+    if (!condicion) std::abort();
+}
+
+struct Objetivo {
+    const std::string* archivo;
+    int filas, columnas;
+    void (*valida)(const Tabla&);
+};
+
+const Objetivo kObjetivos[] = {
+    {&kArchivoVapor, 90, 7, validaVapor},
+    {&kArchivoAire, 15, 10, validaAire},
+    {&kArchivoTemperatura, 15, 5, validaTemperatura},
+    {&kArchivoLatitud, 2, 6, validaLatitud},
+};
+
+// The tables are read from the working folder: one of its own, removed at exit.
+struct Carpeta {
+    fs::path ruta;
+    Carpeta() {
+        ruta = fs::temp_directory_path() / ("autoclave-fuzz-" + std::to_string(::getpid()));
+        fs::create_directories(ruta);
+        fs::current_path(ruta);
+    }
+    ~Carpeta() {
+        std::error_code ec;
+        fs::current_path(fs::temp_directory_path(), ec);
+        fs::remove_all(ruta, ec);
+    }
+};
+
+bool esBlanco(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+
+std::string recorta(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+
+// The accepted table, checked against the file line by line.
+void compruebaLectura(const Tabla& t, const std::string& contenido) {
+    exige(t.datos.size() == static_cast<size_t>(t.filas * t.columnas));
+    exige(t.lineas.size() == static_cast<size_t>(t.filas));
+    std::vector<std::string> lineas;
+    size_t inicio = 0;
+    while (inicio < contenido.size()) {
+        size_t fin = contenido.find('\n', inicio);
+        if (fin == std::string::npos) fin = contenido.size();
+        std::string l = contenido.substr(inicio, fin - inicio);
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        lineas.push_back(l);
+        inicio = fin + 1;
+    }
+    size_t fila = 0;
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        const bool esFila = fila < t.lineas.size() && t.lineas[fila] == static_cast<int>(i + 1);
+        if (!esFila) {
+            exige(esBlanco(lineas[i]));
+            continue;
+        }
+        size_t p = 0;
+        for (int c = 0; c < t.columnas; ++c) {
+            const size_t coma = lineas[i].find(',', p);
+            exige((coma == std::string::npos) == (c == t.columnas - 1));
+            const std::string campo = recorta(lineas[i].substr(p, coma == std::string::npos ? std::string::npos : coma - p));
+            exige(!campo.empty() && campo.find_first_not_of("0123456789+-.eE") == std::string::npos);
+            char* finNumero = nullptr;
+            const float v = std::strtof(campo.c_str(), &finNumero);
+            exige(finNumero == campo.c_str() + campo.size());
+            exige(std::isfinite(v) && v == t(static_cast<int>(fila), c));
+            p = coma + 1;
+        }
+        ++fila;
+    }
+    exige(fila == t.lineas.size());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
+    static Carpeta carpeta;
+    if (tamano == 0) return 0;
+    const Objetivo& o = kObjetivos[datos[0] % 4];
+    const std::string contenido(reinterpret_cast<const char*>(datos) + 1, tamano - 1);
+    // Removed and created afresh: truncating a file in place makes some file
+    // systems (ext4) flush it to disk at every run.
+    std::error_code ec;
+    fs::remove(*o.archivo, ec);
+    std::ofstream(*o.archivo, std::ios::binary) << contenido;
+    bool aceptada = false;
+    try {
+        const Tabla t = leeTabla(*o.archivo, o.filas, o.columnas);
+        compruebaLectura(t, contenido);
+        o.valida(t);
+        aceptada = true;
+        // A table that passed its checks serves every lookup between its keys.
+        if (o.columnas != 6) {
+            for (int i = 1; i < t.filas; ++i) exige(t(i, 0) > t(i - 1, 0));
+            const float medio = (t(0, 0) + t(t.filas - 1, 0)) / 2;
+            for (int c = 0; c < o.columnas; ++c) exige(std::isfinite(buscaValor(t, 0, c, medio).value()));
+        }
+    } catch (const ErrorEjecucion&) {
+        exige(!aceptada);
+    }
+    return 0;
+}
