@@ -11,6 +11,7 @@
 #include "model/carga.h"
 #include "model/simular.h"
 #include "operador_falso.h"
+#include "tests/comun/vapor_recortado.h"
 
 namespace autoclave {
 namespace {
@@ -215,12 +216,9 @@ TEST_F(Barrido, UnaCorridaQueFallaDetieneElEstudio) {
     // Steam table without rows above 220 ºF: runs whose internal temperature
     // passes it cannot find their pressure.
     std::ifstream original("propiedades.txt");
-    std::string linea, tabla;
-    while (std::getline(original, linea)) {
-        if (std::stod(linea.substr(0, linea.find(','))) > 220) linea = "0" + linea.substr(linea.find(','));
-        tabla += linea + "\n";
-    }
-    escribeArchivo("propiedades.txt", tabla);
+    std::stringstream texto;
+    texto << original.rdbuf();
+    escribeArchivo("propiedades.txt", pruebas::vaporRecortado(texto.str(), 220));
     ParametrosBarrido p;
     p.desde = 190;
     p.hasta = 210;

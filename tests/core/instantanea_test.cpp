@@ -19,25 +19,32 @@ TEST_F(Instantaneas, SirveLaCopiaHastaQueTermina) {
     escribeArchivo("t.txt", "1,2\n3,4\n");
     {
         Instantanea copia({{"t.txt", 2, 2}});
-        escribeArchivo("t.txt", "5,6\n7,8\n");
+        escribeArchivo("t.txt", "5,6\n");
         EXPECT_EQ(leeTabla("t.txt", 2, 2).datos, (std::vector<float>{1, 2, 3, 4}));
         // Asked with other dimensions it is another table: read from the file.
         EXPECT_EQ(leeTabla("t.txt", 1, 2).datos, (std::vector<float>{5, 6}));
-        // Another thread has no snapshot of its own.
-        std::vector<float> otroHilo;
-        std::thread([&] { otroHilo = leeTabla("t.txt", 2, 2).datos; }).join();
-        EXPECT_EQ(otroHilo, (std::vector<float>{5, 6, 7, 8}));
+        // Another thread has no snapshot of its own: it reads the one-row file.
+        bool otroHiloLeyoElArchivo = false;
+        std::thread([&] {
+            try {
+                leeTabla("t.txt", 2, 2);
+            } catch (const ErrorEjecucion&) {
+                otroHiloLeyoElArchivo = true;
+            }
+        }).join();
+        EXPECT_TRUE(otroHiloLeyoElArchivo);
         {
             // A nested snapshot is made from the one around it, and gives way to it when it ends.
             Instantanea interior({{"t.txt", 2, 2}, {"t.txt", 1, 2}});
             EXPECT_EQ(leeTabla("t.txt", 2, 2).datos, (std::vector<float>{1, 2, 3, 4}));
             EXPECT_EQ(leeTabla("t.txt", 1, 2).datos, (std::vector<float>{5, 6}));
-            escribeArchivo("t.txt", "9,9\n9,9\n");
+            escribeArchivo("t.txt", "9,9\n");
             EXPECT_EQ(leeTabla("t.txt", 1, 2).datos, (std::vector<float>{5, 6}));
         }
         EXPECT_EQ(leeTabla("t.txt", 1, 2).datos, (std::vector<float>{9, 9}));
         EXPECT_EQ(leeTabla("t.txt", 2, 2).datos, (std::vector<float>{1, 2, 3, 4}));
     }
+    escribeArchivo("t.txt", "9,9\n9,9\n");
     EXPECT_EQ(leeTabla("t.txt", 2, 2).datos, (std::vector<float>{9, 9, 9, 9}));
 }
 

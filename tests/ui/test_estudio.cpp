@@ -17,6 +17,7 @@
 
 #include "apoyo.h"
 #include "model/barrido_csv.h"
+#include "tests/comun/vapor_recortado.h"
 #include "ui/estudio.h"
 
 using autoclave::DialectoCsv;
@@ -263,13 +264,8 @@ TEST_F(EstudioUi, ErroresComoMensajesDeEstaVentana) {
     ASSERT_EQ(e->filas().size(), 42u);
     QFile original(dir_.filePath(q("propiedades.txt")));
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
-    QByteArray tabla;
-    for (QByteArray linea : original.readAll().split('\n')) {
-        // Rows above 240 ºF lose their key: internal temperatures past it are not found.
-        if (!linea.isEmpty() && linea.left(linea.indexOf(',')).toDouble() > 240) linea = "0" + linea.mid(linea.indexOf(','));
-        tabla += linea + "\n";
-    }
-    original.close();
+    // A steam table that ends at 240 ºF: internal temperatures past it are not found.
+    const QByteArray tabla = QByteArray::fromStdString(pruebas::vaporRecortado(original.readAll().toStdString(), 240));
     escribeArchivo(q("propiedades.txt"), tabla);
     guion_.mensajes.clear();
     calcula(e);
