@@ -65,13 +65,32 @@ std::string donde(const Tabla& t, int linea) {
     return "en el archivo \"" + t.archivo + "\", línea " + std::to_string(linea);
 }
 
+// Fields of a row: one more than its separators, each a comma (blanks may
+// stand around it) or a run of blanks alone.
+long cuentaCampos(const char* p, const char* fin) {
+    while (p < fin && esBlanco(*p)) ++p;
+    while (fin > p && esBlanco(fin[-1])) --fin;
+    long separadores = 0;
+    while (p < fin) {
+        if (*p != ',' && !esBlanco(*p)) {
+            ++p;
+            continue;
+        }
+        long comas = 0;
+        for (; p < fin && (*p == ',' || esBlanco(*p)); ++p) comas += *p == ',';
+        separadores += comas > 0 ? comas : 1;
+    }
+    return separadores + 1;
+}
+
 [[noreturn]] void cuentaMal(const Tabla& t, int linea, long campos) {
     throw ErrorEjecucion("Tabla dañada " + donde(t, linea) + ": la fila tiene " + std::to_string(campos) +
                          " números y debe tener " + std::to_string(t.columnas));
 }
 
 // One line of the file [p, fin), without its line end: a blank line or a
-// row. One pass: each field is checked as it is read.
+// row. A number ends at a comma (blanks may stand around it) or at blanks
+// alone. One pass: each field is checked as it is read.
 void leeFila(Tabla& t, const char* p, const char* fin, int linea) {
     const char* a = p;
     while (a < fin && esBlanco(*a)) ++a;
@@ -80,18 +99,21 @@ void leeFila(Tabla& t, const char* p, const char* fin, int linea) {
         throw ErrorEjecucion("Tabla dañada " + donde(t, linea) + ": sobra esta fila; la tabla tiene " +
                              std::to_string(t.filas) + " filas");
     t.lineas.push_back(linea);
+    const char* fila = p;
     for (int c = 0;; ++c) {
-        if (c == t.columnas) cuentaMal(t, linea, c + 1 + std::count(p, fin, ','));
+        if (c == t.columnas) cuentaMal(t, linea, cuentaCampos(fila, fin));
         const char* inicio = p;
         while (inicio < fin && esBlanco(*inicio)) ++inicio;
         const char* numero = finDeNumero(inicio, fin);
         const char* final = numero;
         while (final < fin && esBlanco(*final)) ++final;
-        if (final < fin && *final != ',') {
+        // Blanks alone between two numbers separate them as a comma does.
+        const bool porBlancos = final < fin && *final != ',' && final > numero && numero > inicio;
+        if (final < fin && *final != ',' && !porBlancos) {
             // Not a number: the whole field, without its blanks, for the message.
-            const char* coma = std::find(final, fin, ',');
-            while (coma > inicio && esBlanco(coma[-1])) --coma;
-            throw ErrorEjecucion("Número no válido \"" + std::string(inicio, coma) + "\" " + donde(t, linea));
+            const char* corte = numero > inicio ? final : inicio;
+            while (corte < fin && *corte != ',' && !esBlanco(*corte)) ++corte;
+            throw ErrorEjecucion("Número no válido \"" + std::string(inicio, corte) + "\" " + donde(t, linea));
         }
         if (numero == inicio) throw ErrorEjecucion("Campo vacío entre dos comas " + donde(t, linea));
         float v{};
@@ -106,7 +128,7 @@ void leeFila(Tabla& t, const char* p, const char* fin, int linea) {
             if (c + 1 < t.columnas) cuentaMal(t, linea, c + 1);
             return;
         }
-        p = final + 1;
+        p = porBlancos ? final : final + 1;
     }
 }
 

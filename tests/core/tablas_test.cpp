@@ -38,12 +38,14 @@ TEST(Interpola, RectaPorDosPuntos) {
 using LectorTablas = CarpetaDatos;
 
 TEST_F(LectorTablas, FormasSanasDeEscribirUnaTabla) {
-    // CR LF or LF, blanks and tabs around the numbers, blank lines, signs,
-    // exponents and a last line without its line end all read the same.
+    // CR LF or LF, blanks and tabs around the numbers or alone between them,
+    // blank lines, signs, exponents and a last line without its line end all
+    // read the same.
     const std::vector<float> esperado = {1, 2.5f, -3, 40, 5, 6, 7, 8, 0.9f};
     for (const char* contenido : {"1,2.5,-3\n40,5,6\n7,8,0.9\n", "1,2.5,-3\r\n40,5,6\r\n7,8,0.9\r\n",
                                   "1,2.5,-3\n40,5,6\n7,8,0.9", " 1 ,\t2.5, -3 \r\n\r\n4e1,5.,+6\n\n7,8,.9\n\n",
-                                  "1,2.50,-3.0\r\n4.0E+01,5,6\n7,8,9e-1\r\n   \r\n"}) {
+                                  "1,2.50,-3.0\r\n4.0E+01,5,6\n7,8,9e-1\r\n   \r\n",
+                                  "1 2.5 -3\n40\t5\t6\n 7, 8  0.9\n"}) {
         escribeArchivo("t.txt", contenido);
         Tabla t = leeTabla("t.txt", 3, 3);
         EXPECT_EQ(t.datos, esperado) << contenido;
@@ -65,7 +67,6 @@ TEST_F(LectorTablas, TablaDanadaNombraArchivoLineaYFallo) {
         {"1,2,3\n4,5,6\n7,8,9,\n", "línea 3: la fila tiene 4 números"},                  // trailing comma
         {"1,2,3\n4,5,6\n7,8,9\n10,11,12\n", "línea 4: sobra esta fila"},                 // extra row
         {"1,2,3\n4,5,6\n7,8,9\n\n1", "línea 5: sobra esta fila"},
-        {"1,2,3\n4,5,6\n7 8 9\n", "\"7 8 9\" en el archivo"},                             // no commas
         {"1,2,3\n4,x5,6\n7,8,9\n", "\"x5\" en el archivo"},
         {"1,2,3\n4,,6\n7,8,9\n", "Campo vacío"},
         {"1,2,3\n4;5,6,7\n7,8,9\n", "\"4;5\""},
@@ -78,7 +79,8 @@ TEST_F(LectorTablas, TablaDanadaNombraArchivoLineaYFallo) {
         {"1,+inf,3\n4,5,6\n7,8,9\n", "\"+inf\""},
         {"1,-infinity,3\n4,5,6\n7,8,9\n", "\"-infinity\""},
         {"1,0x10,3\n4,5,6\n7,8,9\n", "\"0x10\""},
-        {"1,2 5,3\n4,5,6\n7,8,9\n", "\"2 5\""},
+        {"1,2 5,3\n4,5,6\n7,8,9\n", "línea 1: la fila tiene 4 números"},  // a blank for a point
+        {"1,2 x,3\n4,5,6\n7,8,9\n", "\"x\""},
         {"1,2e,3\n4,5,6\n7,8,9\n", "\"2e\""},
         {"1,.,3\n4,5,6\n7,8,9\n", "\".\""},
         {"1,2\r5,3\n4,5,6\n7,8,9\n", "línea 1"},  // a lone CR is no line end
