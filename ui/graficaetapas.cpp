@@ -135,6 +135,8 @@ void GraficaEtapas::colocaNombres() {
         if (!hay) continue;
         const QPointF p = chart()->mapToPosition(QPointF(limites_[i].first, izquierdo_->max()), bandas_[i]);
         // Alternate two rows so that the short first stages do not overlap.
-        nombres_[i]->setPos(p.x() + 1, area.top() + 2 + (i % 2) * 15);
+        // A name that would run past the plot's right edge is moved back inside it.
+        const double x = std::min(p.x() + 1, area.right() - nombres_[i]->rect().width());
+        nombres_[i]->setPos(x, area.top() + 2 + (i % 2) * 15);
     }
 }
