@@ -139,7 +139,6 @@ void Estudio::construye(const ParametrosBarrido& p) {
 
     calcular_ = new QPushButton(QStringLiteral("&Calcular"), this);
     calcular_->setObjectName(QStringLiteral("calcular"));
-    calcular_->setDefault(true);
     cancelar_ = new QPushButton(QStringLiteral("Ca&ncelar"), this);
     cancelar_->setObjectName(QStringLiteral("cancelar"));
     cancelar_->setEnabled(false);

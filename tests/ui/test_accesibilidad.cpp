@@ -266,7 +266,8 @@ TEST_F(Teclado, TheFocusedControlLooksFocused) {
 TEST_F(Teclado, TheChartAndStudyWindowsFromTheKeyboard) {
     abre();
     clic(q("Command2"));
-    // The names of the controls Tab visits from `primero` until it comes back.
+    // The names of the controls Tab visits from `primero` until it comes back;
+    // each looks different while it has the focus.
     auto recorre = [](QWidget* primero) {
         QStringList visto;
         primero->window()->activateWindow();
@@ -279,7 +280,9 @@ TEST_F(Teclado, TheChartAndStudyWindowsFromTheKeyboard) {
             if (auto* caja = qobject_cast<QAbstractSpinBox*>(foco->parentWidget())) foco = caja;
             if (i > 0 && foco == primero) break;
             visto << foco->objectName();
+            const QImage con = foco->grab().toImage();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_NE(foco->grab().toImage(), con) << foco->objectName().toStdString() << " shows no focus";
         }
         return visto;
     };
