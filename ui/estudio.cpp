@@ -4,7 +4,6 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,15 +40,6 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 const QString kFiltroComa = QStringLiteral("CSV con comas y punto decimal (*.csv)");
 const QString kFiltroPuntoYComa = QStringLiteral("CSV con punto y coma y coma decimal, hojas de cálculo en español (*.csv)");
 
-std::optional<Estudio::Destino> dialogoArchivo(QWidget* padre) {
-    QString filtro;
-    const QString ruta = QFileDialog::getSaveFileName(padre, QStringLiteral("Exportar CSV"),
-                                                      QDir::home().filePath(QStringLiteral("estudio.csv")),
-                                                      kFiltroComa + QStringLiteral(";;") + kFiltroPuntoYComa, &filtro);
-    if (ruta.isEmpty()) return std::nullopt;
-    return Estudio::Destino{ruta, filtro == kFiltroPuntoYComa ? DialectoCsv::PuntoYComa : DialectoCsv::Coma};
-}
-
 QLineEdit* campo(QWidget* padre, const char* nombre, const QString& accesible, const QString& texto) {
     auto* c = new QLineEdit(texto, padre);
     c->setObjectName(QString::fromLatin1(nombre));
@@ -60,7 +50,10 @@ QLineEdit* campo(QWidget* padre, const char* nombre, const QString& accesible, c
 QComboBox* lista(QWidget* padre, const char* nombre, const QString& accesible, const QStringList& entradas, int indice) {
     auto* l = new QComboBox(padre);
     l->setObjectName(QString::fromLatin1(nombre));
+    // Qt's Linux bridge names a drop-down list by its selected entry; the
+    // list's own name then travels as the description.
     l->setAccessibleName(accesible);
+    l->setAccessibleDescription(accesible);
     l->addItems(entradas);
     l->setCurrentIndex(indice);
     return l;
@@ -91,7 +84,7 @@ constexpr std::size_t kPuntosGrafica = 4000;
 
 }  // namespace
 
-Estudio::Estudio(Interaccion& io, const ParametrosBarrido& inicial) : io_(io), eligeDestino_(dialogoArchivo) {
+Estudio::Estudio(Interaccion& io, const ParametrosBarrido& inicial) : io_(io) {
     setObjectName(QStringLiteral("estudio"));
     setWindowTitle(QStringLiteral("Estudio paramétrico"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -112,16 +105,16 @@ Estudio::~Estudio() {
 void Estudio::construye(const ParametrosBarrido& p) {
     auto* entradas1 = new QGroupBox(QStringLiteral("Temperatura del registrador"), this);
     auto* forma1 = new QFormLayout(entradas1);
-    desde_ = campo(entradas1, "desde", QStringLiteral("Desde, ºF"), qs(autoclave::textoTemperatura(p.desde)));
-    hasta_ = campo(entradas1, "hasta", QStringLiteral("Hasta, ºF"), qs(autoclave::textoTemperatura(p.hasta)));
-    paso_ = campo(entradas1, "paso", QStringLiteral("Paso, ºF"), qs(autoclave::textoTemperatura(p.paso)));
+    desde_ = campo(entradas1, "desde", QStringLiteral("Temperatura del registrador desde, en grados Fahrenheit"), qs(autoclave::textoTemperatura(p.desde)));
+    hasta_ = campo(entradas1, "hasta", QStringLiteral("Temperatura del registrador hasta, en grados Fahrenheit"), qs(autoclave::textoTemperatura(p.hasta)));
+    paso_ = campo(entradas1, "paso", QStringLiteral("Paso de la temperatura del registrador, en grados Fahrenheit"), qs(autoclave::textoTemperatura(p.paso)));
     forma1->addRow(etiqueta(QStringLiteral("&Desde (ºF)"), desde_), desde_);
     forma1->addRow(etiqueta(QStringLiteral("&Hasta (ºF)"), hasta_), hasta_);
     forma1->addRow(etiqueta(QStringLiteral("&Paso (ºF)"), paso_), paso_);
 
     auto* entradas2 = new QGroupBox(QStringLiteral("Condiciones"), this);
     auto* forma2 = new QFormLayout(entradas2);
-    aspersores_ = lista(entradas2, "aspersores", QStringLiteral("Aspersores"),
+    aspersores_ = lista(entradas2, "aspersores", QStringLiteral("Estado de los aspersores"),
                         {QStringLiteral("Abiertos"), QStringLiteral("Cerrados"), QStringLiteral("Ambos")},
                         static_cast<int>(p.aspersores));
     forma2->addRow(etiqueta(QStringLiteral("A&spersores"), aspersores_), aspersores_);
@@ -146,7 +139,6 @@ void Estudio::construye(const ParametrosBarrido& p) {
 
     calcular_ = new QPushButton(QStringLiteral("&Calcular"), this);
     calcular_->setObjectName(QStringLiteral("calcular"));
-    calcular_->setDefault(true);
     cancelar_ = new QPushButton(QStringLiteral("Ca&ncelar"), this);
     cancelar_->setObjectName(QStringLiteral("cancelar"));
     cancelar_->setEnabled(false);
@@ -158,10 +150,16 @@ void Estudio::construye(const ParametrosBarrido& p) {
     connect(exportar_, &QPushButton::clicked, this, &Estudio::exportar);
     for (QPushButton* b : {calcular_, cancelar_, exportar_})
         b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 32);
+    formato_ = lista(this, "formato", QStringLiteral("Formato del CSV"),
+                     {QStringLiteral("Comas, punto decimal"), QStringLiteral("Punto y coma, coma decimal")}, 0);
+    formato_->setToolTip(QStringLiteral("Punto y coma y coma decimal: lo que abren directamente las hojas de "
+                                        "cálculo configuradas en español"));
     auto* botones = new QVBoxLayout;
     botones->addWidget(calcular_);
     botones->addWidget(cancelar_);
     botones->addWidget(exportar_);
+    botones->addWidget(etiqueta(QStringLiteral("&Formato del CSV:"), formato_));
+    botones->addWidget(formato_);
     botones->addStretch();
 
     auto* arriba = new QHBoxLayout;
@@ -184,6 +182,8 @@ void Estudio::construye(const ParametrosBarrido& p) {
     tabla_->setObjectName(QStringLiteral("tabla"));
     tabla_->setAccessibleName(QStringLiteral("Resultados del estudio"));
     tabla_->setModel(modelo_);
+    // Tab leaves the table for the next control; the arrows move between cells.
+    tabla_->setTabKeyNavigation(false);
     tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabla_->verticalHeader()->setDefaultSectionSize(tabla_->fontMetrics().height() + 6);
 
@@ -203,6 +203,8 @@ void Estudio::construye(const ParametrosBarrido& p) {
     vistaGrafica_ = new QChartView(grafica_, derecha);
     vistaGrafica_->setObjectName(QStringLiteral("grafica"));
     vistaGrafica_->setAccessibleName(QStringLiteral("Gráfica del estudio"));
+    // A picture, not a control: screen readers reach it, Tab passes it by.
+    vistaGrafica_->setFocusPolicy(Qt::NoFocus);
     vistaGrafica_->setRenderHint(QPainter::Antialiasing);
     columna->addLayout(eleccion);
     columna->addWidget(vistaGrafica_, 1);
@@ -315,6 +317,9 @@ void Estudio::dibuja() {
     const int indice = std::max(0, resultado_->currentIndex());
     const autoclave::ColumnaBarrido& columna = autoclave::columnasBarrido()[static_cast<std::size_t>(indice)];
     grafica_->setTitle(QString::fromUtf8(columna.titulo));
+    vistaGrafica_->setAccessibleDescription(
+        QStringLiteral("%1 (%2) frente a la temperatura del registrador, una línea por estado de los aspersores")
+            .arg(QString::fromUtf8(columna.titulo), QString::fromUtf8(columna.unidad)));
 
     auto* ejeX = new QValueAxis;
     auto* ejeY = new QValueAxis;
@@ -374,8 +379,11 @@ void Estudio::dibuja() {
 
 void Estudio::exportar() {
     if (modelo_->filas().empty()) return;
-    const std::optional<Destino> destino = eligeDestino_(this);
-    if (destino) exporta(*destino);
+    const bool puntoYComa = formato_->currentIndex() == 1;
+    const std::optional<QString> ruta =
+        io_.archivoGuardar(this, QStringLiteral("Exportar CSV"), QDir::home().filePath(QStringLiteral("estudio.csv")),
+                           puntoYComa ? kFiltroPuntoYComa : kFiltroComa, QStringLiteral("csv"));
+    if (ruta && !ruta->isEmpty()) exporta({*ruta, puntoYComa ? DialectoCsv::PuntoYComa : DialectoCsv::Coma});
 }
 
 bool Estudio::exporta(const Destino& destino) {

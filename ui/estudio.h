@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
-#include <functional>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -30,20 +29,16 @@ class ModeloBarrido;
 class Estudio : public QWidget {
     Q_OBJECT
 public:
-    // Where "Exportar CSV" writes and in which dialect; nothing when cancelled.
+    // Where "Exportar CSV" writes and in which dialect.
     struct Destino {
         QString ruta;
         autoclave::DialectoCsv dialecto;
     };
-    using EligeDestino = std::function<std::optional<Destino>(QWidget* padre)>;
 
     // `inicial` fills the inputs: the range defaults and the main window's
     // ambient inputs and heat option.
     Estudio(Interaccion& io, const autoclave::ParametrosBarrido& inicial);
     ~Estudio() override;
-
-    // Replaces the file dialog of "Exportar CSV".
-    void fijaEligeDestino(EligeDestino elige) { eligeDestino_ = std::move(elige); }
 
     // The study the inputs describe; raises ErrorEjecucion for a field that
     // is not a number.
@@ -72,7 +67,6 @@ private:
     void informa(const QString& texto);
 
     Interaccion& io_;
-    EligeDestino eligeDestino_;
     QLineEdit* desde_ = nullptr;
     QLineEdit* hasta_ = nullptr;
     QLineEdit* paso_ = nullptr;
@@ -85,6 +79,7 @@ private:
     QPushButton* calcular_ = nullptr;
     QPushButton* cancelar_ = nullptr;
     QPushButton* exportar_ = nullptr;
+    QComboBox* formato_ = nullptr;  // the CSV dialect "Exportar CSV" writes
     QProgressBar* progreso_ = nullptr;
     QLabel* estado_ = nullptr;
     QComboBox* resultado_ = nullptr;

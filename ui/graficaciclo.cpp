@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -75,7 +74,10 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     unidades_ = new QComboBox;
     unidades_->setObjectName(QStringLiteral("unidades"));
     unidades_->addItems({QStringLiteral("ºF y psia"), QStringLiteral("ºC y kPa")});
+    // Qt's Linux bridge names a drop-down list by its selected entry; the
+    // list's own name then travels as the description.
     unidades_->setAccessibleName(QStringLiteral("Unidades de la gráfica"));
+    unidades_->setAccessibleDescription(unidades_->accessibleName());
 
     auto etiqueta = [](const QString& texto, QWidget* de) {
         auto* l = new QLabel(texto);
@@ -141,6 +143,8 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     tabla_->setHorizontalHeaderLabels(
         {QStringLiteral("Etapa"), QStringLiteral("Inicio"), QStringLiteral("Fin"), QStringLiteral("F0")});
     tabla_->verticalHeader()->hide();
+    // Tab leaves the table for the next control; the arrows move between cells.
+    tabla_->setTabKeyNavigation(false);
     tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabla_->setSelectionMode(QAbstractItemView::NoSelection);
     tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -161,7 +165,6 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
         "218 a 258 ºF, así que el enfriamiento no tiene temperatura, presión ni nivel y el F0 total queda sin valor."));
     sinDatos_->setObjectName(QStringLiteral("sinDatos"));
     sinDatos_->setWordWrap(true);
-    sinDatos_->setStyleSheet(QStringLiteral("color: #9a3412;"));
     sinDatos_->hide();
 
     auto* lado = new QVBoxLayout;
@@ -183,26 +186,37 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     todo->addLayout(entradas);
     todo->addLayout(cuerpo, 1);
     resize(1000, 720);
+    colorAviso();
 
     for (QDoubleSpinBox* e : {tiempo_, tref_, z_})
         connect(e, &QDoubleSpinBox::valueChanged, this, &GraficaCiclo::redibuja);
     connect(unidades_, &QComboBox::currentIndexChanged, this, &GraficaCiclo::redibuja);
     connect(png, &QPushButton::clicked, this, [this] {
         exporta(QStringLiteral("Exportar la gráfica como PNG"), QStringLiteral("Imagen PNG (*.png)"),
-                QStringLiteral("ciclo.png"), &GraficaCiclo::exportaPng);
+                QStringLiteral("png"), &GraficaCiclo::exportaPng);
     });
     connect(svg, &QPushButton::clicked, this, [this] {
         exporta(QStringLiteral("Exportar la gráfica como SVG"), QStringLiteral("Imagen SVG (*.svg)"),
-                QStringLiteral("ciclo.svg"), &GraficaCiclo::exportaSvg);
+                QStringLiteral("svg"), &GraficaCiclo::exportaSvg);
     });
     connect(csv, &QPushButton::clicked, this, [this] {
         exporta(QStringLiteral("Exportar los puntos como CSV"), QStringLiteral("Valores separados por comas (*.csv)"),
-                QStringLiteral("ciclo.csv"), &GraficaCiclo::exportaCsv);
+                QStringLiteral("csv"), &GraficaCiclo::exportaCsv);
     });
+}
 
-    pideRuta = [this](const QString& titulo, const QString& filtro, const QString& nombre) {
-        return QFileDialog::getSaveFileName(this, titulo, QDir(QDir::homePath()).filePath(nombre), filtro);
-    };
+// The window follows the desktop's colours; the warning stays a warm colour
+// that reads on a light or a dark window.
+void GraficaCiclo::colorAviso() {
+    const bool oscura = palette().color(QPalette::Window).lightness() < 128;
+    QPalette p = sinDatos_->palette();
+    p.setColor(QPalette::WindowText, oscura ? QColor(0xfd, 0xba, 0x74) : QColor(0x9a, 0x34, 0x12));
+    sinDatos_->setPalette(p);
+}
+
+void GraficaCiclo::changeEvent(QEvent* evento) {
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::PaletteChange || evento->type() == QEvent::ApplicationPaletteChange) colorAviso();
 }
 
 autoclave::OpcionesCiclo GraficaCiclo::opciones() const {
@@ -280,12 +294,13 @@ void GraficaCiclo::redibuja() {
     ++dibujos_;
 }
 
-void GraficaCiclo::exporta(const QString& titulo, const QString& filtro, const QString& nombre,
+void GraficaCiclo::exporta(const QString& titulo, const QString& filtro, const QString& extension,
                            bool (GraficaCiclo::*escribe)(const QString&)) {
-    const QString ruta = pideRuta(titulo, filtro, nombre);
-    if (ruta.isEmpty()) return;
+    const QString propuesto = QDir::home().filePath(QStringLiteral("ciclo.") + extension);
+    const std::optional<QString> ruta = io_.archivoGuardar(this, titulo, propuesto, filtro, extension);
+    if (!ruta || ruta->isEmpty()) return;
     try {
-        (this->*escribe)(ruta);
+        (this->*escribe)(*ruta);
     } catch (const autoclave::ErrorEjecucion& e) {
         io_.mensaje(this, QString::fromUtf8(e.what()), QStringLiteral("ERROR"), true);
     }

@@ -3,7 +3,6 @@
 // with the process time, Tref and z as inputs, the F0 of each stage, a unit
 // switch and export of the chart (PNG, SVG) and of its points (CSV).
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 #include "model/ciclo.h"
@@ -40,13 +39,14 @@ public:
     bool exportaSvg(const QString& ruta);
     bool exportaCsv(const QString& ruta);
 
-    // Asks where to save (title, file filter, suggested name); empty when
-    // cancelled. A file dialog unless replaced.
-    std::function<QString(const QString&, const QString&, const QString&)> pideRuta;
+protected:
+    void changeEvent(QEvent* evento) override;
 
 private:
     void redibuja();
-    void exporta(const QString& titulo, const QString& filtro, const QString& nombre,
+    void colorAviso();
+    // Asks the operator where (ciclo.<extension> in the home folder proposed) and writes there.
+    void exporta(const QString& titulo, const QString& filtro, const QString& extension,
                  bool (GraficaCiclo::*escribe)(const QString&));
     void falloGuardar(const QString& ruta, const QString& razon);
     autoclave::UnidadesCiclo unidades() const;

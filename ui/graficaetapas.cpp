@@ -2,6 +2,7 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
@@ -29,8 +30,10 @@ void rango(const std::vector<QLineSeries*>& series, QValueAxis* eje) {
         max = 1;
     }
     const double margen = std::max((max - min) * 0.05, std::max(std::abs(max) * 0.01, 1e-3));
+    // A third more on top keeps the lines below the two rows of stage names.
+    const double arriba = std::max((max - min) / 3, margen);
     // Quantities that cannot be negative (F0, level) keep their axis at 0.
-    eje->setRange(min >= 0 ? std::max(0.0, min - margen) : min - margen, max + margen);
+    eje->setRange(min >= 0 ? std::max(0.0, min - margen) : min - margen, max + arriba);
     eje->applyNiceNumbers();
 }
 
@@ -66,9 +69,15 @@ GraficaEtapas::GraficaEtapas(QWidget* padre) : QChartView(padre) {
         banda->attachAxis(izquierdo_);
         for (QLegendMarker* m : c->legend()->markers(banda)) m->setVisible(false);
         bandas_.push_back(banda);
-        auto* nombre = new QGraphicsSimpleTextItem(banda->name(), c);
-        nombre->setZValue(20);
-        nombres_.push_back(nombre);
+        // The name sits on a light patch so the lines crossing it do not blur it.
+        auto* fondo = new QGraphicsRectItem(c);
+        fondo->setBrush(QColor(255, 255, 255, 200));
+        fondo->setPen(Qt::NoPen);
+        fondo->setZValue(20);
+        auto* nombre = new QGraphicsSimpleTextItem(banda->name(), fondo);
+        nombre->setPos(2, 0);
+        fondo->setRect(QRectF(QPointF(0, 0), nombre->boundingRect().size() + QSizeF(4, 0)));
+        nombres_.push_back(fondo);
     }
 }
 
@@ -126,6 +135,8 @@ void GraficaEtapas::colocaNombres() {
         if (!hay) continue;
         const QPointF p = chart()->mapToPosition(QPointF(limites_[i].first, izquierdo_->max()), bandas_[i]);
         // Alternate two rows so that the short first stages do not overlap.
-        nombres_[i]->setPos(p.x() + 3, area.top() + 2 + (i % 2) * 15);
+        // A name that would run past the plot's right edge is moved back inside it.
+        const double x = std::min(p.x() + 1, area.right() - nombres_[i]->rect().width());
+        nombres_[i]->setPos(x, area.top() + 2 + (i % 2) * 15);
     }
 }

@@ -9,7 +9,7 @@
 #include "model/ciclo.h"
 
 class QAreaSeries;
-class QGraphicsSimpleTextItem;
+class QGraphicsRectItem;
 class QLineSeries;
 class QValueAxis;
 
@@ -38,6 +38,6 @@ private:
     QValueAxis* derecho_;
     std::vector<QLineSeries*> seriesIzquierda_, seriesDerecha_;
     std::vector<QAreaSeries*> bandas_;
-    std::vector<QGraphicsSimpleTextItem*> nombres_;
+    std::vector<QGraphicsRectItem*> nombres_;  // each holds its stage's name
     std::vector<std::pair<double, double>> limites_;  // min
 };

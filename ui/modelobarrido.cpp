@@ -1,5 +1,7 @@
 #include "ui/modelobarrido.h"
 
+#include <algorithm>
+
 #include "data/numeros.h"
 
 using autoclave::columnasBarrido;
@@ -7,7 +9,30 @@ using autoclave::FilaBarrido;
 
 namespace {
 constexpr int kColumnasFijas = 2;  // temperature, sprinklers
+
+QString titulo(int seccion) {
+    if (seccion == 0) return QStringLiteral("Temperatura (ºF)");
+    if (seccion == 1) return QStringLiteral("Aspersores");
+    const auto& c = columnasBarrido()[static_cast<size_t>(seccion - kColumnasFijas)];
+    return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(c.titulo), QString::fromUtf8(c.unidad));
 }
+
+// The heading folded into lines no longer than its longest word, so a column
+// is as wide as its figures or that word, not as its whole heading.
+QString enLineas(const QString& texto) {
+    const QStringList palabras = texto.split(QLatin1Char(' '));
+    qsizetype ancho = 0;
+    for (const QString& p : palabras) ancho = std::max(ancho, p.size());
+    QStringList lineas;
+    for (const QString& p : palabras) {
+        if (!lineas.isEmpty() && lineas.back().size() + 1 + p.size() <= ancho)
+            lineas.back() += QLatin1Char(' ') + p;
+        else
+            lineas.append(p);
+    }
+    return lineas.join(QLatin1Char('\n'));
+}
+}  // namespace
 
 void ModeloBarrido::fija(std::vector<FilaBarrido> filas) {
     beginResetModel();
@@ -45,11 +70,10 @@ QVariant ModeloBarrido::data(const QModelIndex& indice, int rol) const {
 }
 
 QVariant ModeloBarrido::headerData(int seccion, Qt::Orientation orientacion, int rol) const {
-    if (rol != Qt::DisplayRole) return {};
-    if (orientacion == Qt::Vertical) return seccion + 1;
-    if (seccion == 0) return QStringLiteral("Temperatura (ºF)");
-    if (seccion == 1) return QStringLiteral("Aspersores");
-    if (seccion - kColumnasFijas >= static_cast<int>(columnasBarrido().size())) return {};
-    const auto& c = columnasBarrido()[static_cast<size_t>(seccion - kColumnasFijas)];
-    return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(c.titulo), QString::fromUtf8(c.unidad));
+    if (orientacion == Qt::Vertical) return rol == Qt::DisplayRole ? QVariant(seccion + 1) : QVariant();
+    if (seccion < 0 || seccion >= columnCount()) return {};
+    // Display: folded into lines; tool tip: the heading on one line.
+    if (rol == Qt::DisplayRole) return enLineas(titulo(seccion));
+    if (rol == Qt::ToolTipRole) return titulo(seccion);
+    return {};
 }

@@ -1,20 +1,28 @@
 // The program from the keyboard and through assistive technology: Enter on
 // the focused button, the Tab order, visible focus, accessible names, the
 // main window's colours on a dark desktop and the pictures at high density.
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QChartView>
+#include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 
 #include "apoyo.h"
+#include "ui/estudio.h"
 #include "ui/laminas.h"
 #include "ui/paleta.h"
 #include "ui/ventanas.h"
@@ -254,6 +262,71 @@ TEST_F(Teclado, TheFocusedControlLooksFocused) {
     EXPECT_EQ(vistos, 14) << "every control of the venting stage once";
 }
 
+// The chart and study windows: Tab in reading order, Enter on their buttons.
+TEST_F(Teclado, TheChartAndStudyWindowsFromTheKeyboard) {
+    abre();
+    clic(q("Command2"));
+    // The names of the controls Tab visits from `primero` until it comes back;
+    // each looks different while it has the focus.
+    auto recorre = [](QWidget* primero) {
+        QStringList visto;
+        primero->window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(primero->window()));
+        primero->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 30; ++i) {
+            QWidget* foco = QApplication::focusWidget();
+            if (!foco) break;
+            // A spin box's value box speaks for the spin box.
+            if (auto* caja = qobject_cast<QAbstractSpinBox*>(foco->parentWidget())) foco = caja;
+            if (i > 0 && foco == primero) break;
+            visto << foco->objectName();
+            const QImage con = foco->grab().toImage();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_NE(foco->grab().toImage(), con) << foco->objectName().toStdString() << " shows no focus";
+        }
+        return visto;
+    };
+
+    form_->findChild<QAction*>(q("mnugraficaciclo"))->trigger();
+    QWidget* g = ventana(q("GraficaCiclo"));
+    ASSERT_TRUE(g);
+    EXPECT_EQ(recorre(g->findChild<QWidget*>(q("tiempoProceso"))),
+              (QStringList{"tiempoProceso", "tref", "z", "unidades", "exportaPng", "exportaSvg", "exportaCsv", "tablaF0"}));
+    for (const char* boton : {"exportaPng", "exportaSvg", "exportaCsv"}) {
+        const QString ruta = dir_.filePath(q(boton));
+        guion_.archivos = {ruta};
+        tecleaEn(g->findChild<QPushButton*>(q(boton)), Qt::Key_Return);
+        EXPECT_TRUE(guion_.archivos.empty()) << boton << " asked for no file";
+        EXPECT_TRUE(QFile::exists(ruta)) << boton;
+    }
+
+    form_->findChild<QAction*>(q("mnuestudio"))->trigger();
+    auto* e = qobject_cast<Estudio*>(ventana(q("estudio")));
+    ASSERT_TRUE(e);
+    QSignalSpy fin(e, &Estudio::terminado);
+    tecleaEn(e->findChild<QPushButton*>(q("calcular")), Qt::Key_Return);
+    if (e->calculando()) {
+        ASSERT_TRUE(fin.wait(20000));
+    }
+    EXPECT_EQ(e->filas().size(), 42u);
+    EXPECT_EQ(recorre(e->findChild<QWidget*>(q("desde"))),
+              (QStringList{"desde", "hasta", "paso", "aspersores", "ambiente", "unidadAmbiente", "presion", "unidadPresion",
+                           "calores", "calcular", "exportar", "formato", "tabla", "resultado"}));
+    const QString csv = dir_.filePath(q("estudio.csv"));
+    guion_.archivos = {csv};
+    tecleaEn(e->findChild<QPushButton*>(q("exportar")), Qt::Key_Return);
+    EXPECT_TRUE(QFile::exists(csv));
+    // A long study, cancelled with Enter.
+    e->findChild<QLineEdit*>(q("paso"))->setText(q("0.0005"));
+    tecleaEn(e->findChild<QPushButton*>(q("calcular")), Qt::Key_Return);
+    ASSERT_TRUE(e->calculando());
+    tecleaEn(e->findChild<QPushButton*>(q("cancelar")), Qt::Key_Return);
+    ASSERT_TRUE(fin.wait(10000));
+    EXPECT_FALSE(e->calculando());
+    EXPECT_EQ(e->findChild<QLabel*>(q("estado"))->text(), q("Estudio cancelado"));
+    EXPECT_TRUE(guion_.mensajes.empty());
+}
+
 // ---------------------------------------------------------------- assistive technology
 
 using Accesibilidad = PruebaUi;
@@ -337,17 +410,29 @@ TEST_F(Accesibilidad, StagePicturesAndFramesSayWhichStage) {
 
 TEST_F(Accesibilidad, EveryControlOfEveryWindowHasAName) {
     abre();
-    for (const char* accion : {"mnuAA", "mnuAP", "mnuop"}) form_->findChild<QAction*>(q(accion))->trigger();
+    clic(q("Command2"));
+    for (const char* accion : {"mnuAA", "mnuAP", "mnuop", "mnugraficaciclo", "mnuestudio"})
+        form_->findChild<QAction*>(q(accion))->trigger();
     Ini ini;
     ini.show();
-    QList<QWidget*> ventanas{form_.get(), ventana(q("AA")), ventana(q("AP")), ventana(q("op")), &ini};
+    QList<QWidget*> ventanas{form_.get(), ventana(q("AA")), ventana(q("AP")), ventana(q("op")), &ini,
+                             ventana(q("GraficaCiclo")), ventana(q("estudio"))};
+    // The parts a compound control is made of speak through it.
+    auto parte = [](QWidget* w, QWidget* v) {
+        for (QWidget* p = w->parentWidget(); p && p != v; p = p->parentWidget())
+            if (qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractItemView*>(p))
+                return true;
+        return false;
+    };
     for (QWidget* v : ventanas) {
         ASSERT_TRUE(v);
         for (QWidget* w : v->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(v)) continue;
+            if (!w->isVisibleTo(v) || parte(w, v)) continue;
             const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                                  qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
-                                 qobject_cast<QGroupBox*>(w) ||
+                                 qobject_cast<QGroupBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                                 qobject_cast<QAbstractItemView*>(w) || qobject_cast<QChartView*>(w) ||
+                                 qobject_cast<QProgressBar*>(w) ||
                                  (qobject_cast<QLabel*>(w) && !static_cast<QLabel*>(w)->pixmap().isNull());
             if (!control) continue;
             QAccessibleInterface* i = accesible(w);
@@ -357,6 +442,32 @@ TEST_F(Accesibilidad, EveryControlOfEveryWindowHasAName) {
         }
     }
     EXPECT_FALSE(accesible(ini.findChild<QWidget*>(q("Image1")))->text(QAccessible::Description).isEmpty());
+
+    // In the chart and study windows each labelled control's name says what its label says
+    // (its unit spelled out), and a drop-down list carries its name as the description too.
+    for (QWidget* v : {ventana(q("GraficaCiclo")), ventana(q("estudio"))}) {
+        int etiquetas = 0;
+        for (QLabel* l : v->findChildren<QLabel*>()) {
+            if (!l->buddy()) continue;
+            ++etiquetas;
+            QString texto = l->text().remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+            texto = texto.left(texto.indexOf(QLatin1String(" ("))).trimmed();
+            // Qt's Linux bridge names a drop-down list by its entry: its own name is the widget's.
+            const QString nombre = qobject_cast<QComboBox*>(l->buddy()) ? l->buddy()->accessibleName()
+                                                                         : accesible(l->buddy())->text(QAccessible::Name);
+            EXPECT_TRUE(nombre.contains(texto, Qt::CaseInsensitive))
+                << v->objectName().toStdString() << ": \"" << texto.toStdString() << "\" -> \"" << nombre.toStdString() << "\"";
+            if (qobject_cast<QComboBox*>(l->buddy())) {
+                EXPECT_EQ(l->buddy()->accessibleDescription(), l->buddy()->accessibleName()) << nombre.toStdString();
+            }
+        }
+        EXPECT_GE(etiquetas, 4) << v->objectName().toStdString();
+    }
+    // The study's chart says what it draws now.
+    QWidget* estudio = ventana(q("estudio"));
+    estudio->findChild<QComboBox*>(q("resultado"))->setCurrentIndex(8);
+    EXPECT_TRUE(accesible(estudio->findChild<QWidget*>(q("grafica")))->text(QAccessible::Description)
+                    .startsWith(q("Tiempo de enfriamiento (s) frente a la temperatura del registrador")));
 }
 
 // ---------------------------------------------------------------- colours
@@ -430,6 +541,40 @@ TEST_F(Colores, TheSmallWindowsFollowTheDesktopAndStayLegible) {
         }
         ini.close();
         for (const char* n : {"AA", "AP", "op"}) ventana(q(n))->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The chart and study windows follow the desktop like the small windows; the
+// chart window's warning stays legible on either.
+TEST_F(Colores, TheChartAndStudyWindowsFollowTheDesktopAndStayLegible) {
+    for (const QPalette& escritorio : {paletaClara(), paletaOscura()}) {
+        QApplication::setPalette(escritorio);
+        form_.reset();
+        abre();
+        caja(q("Text1"))->setText(q("260"));  // beyond the cooling fits: the warning shows
+        clic(q("Command2"));
+        for (const char* accion : {"mnugraficaciclo", "mnuestudio"}) form_->findChild<QAction*>(q(accion))->trigger();
+        QWidget* grafica = ventana(q("GraficaCiclo"));
+        ASSERT_TRUE(grafica);
+        EXPECT_TRUE(grafica->findChild<QLabel*>(q("sinDatos"))->isVisible());
+        for (QWidget* v : {grafica, ventana(q("estudio"))}) {
+            ASSERT_TRUE(v);
+            SCOPED_TRACE(v->objectName().toStdString());
+            EXPECT_EQ(v->palette().color(QPalette::Window), escritorio.color(QPalette::Window));
+            for (QWidget* w : v->findChildren<QWidget*>()) {
+                const QPalette p = w->palette();
+                const std::string n = w->objectName().toStdString();
+                // A greyed control is drawn faint on purpose; what it shows when enabled must read.
+                for (auto [texto, fondo] : {std::pair{QPalette::WindowText, QPalette::Window},
+                                            std::pair{QPalette::ButtonText, QPalette::Button},
+                                            std::pair{QPalette::Text, QPalette::Base}})
+                    EXPECT_GE(contraste(p.color(QPalette::Active, texto), p.color(QPalette::Active, fondo)), 4.5)
+                        << n << " role " << texto;
+            }
+        }
+        grafica->close();
+        ventana(q("estudio"))->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

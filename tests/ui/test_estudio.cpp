@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -105,10 +106,21 @@ TEST_F(EstudioUi, CalcularLlenaLaTablaYLaGrafica) {
     const QAbstractItemModel* m = tabla->model();
     ASSERT_EQ(m->rowCount(), 42);  // 218..258 by 2, open and closed
     ASSERT_EQ(m->columnCount(), 14);
-    EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), q("Temperatura (ºF)"));
-    EXPECT_EQ(m->headerData(3, Qt::Horizontal).toString(), q("Tiempo de estabilización (s)"));
-    EXPECT_EQ(m->headerData(8, Qt::Horizontal).toString(), q("Flujo de condensado (lb/s)"));
-    EXPECT_EQ(m->headerData(13, Qt::Horizontal).toString(), q("Presión barométrica corregida (mmHg)"));
+    // Each heading whole on one line in its tool tip, and shown folded into lines no
+    // longer than its longest word, so the columns are about as wide as their figures.
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), q("Temperatura (ºF)"));
+    EXPECT_EQ(m->headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString(), q("Tiempo de estabilización (s)"));
+    EXPECT_EQ(m->headerData(8, Qt::Horizontal, Qt::ToolTipRole).toString(), q("Flujo de condensado (lb/s)"));
+    EXPECT_EQ(m->headerData(13, Qt::Horizontal, Qt::ToolTipRole).toString(), q("Presión barométrica corregida (mmHg)"));
+    EXPECT_EQ(m->headerData(3, Qt::Horizontal).toString(), q("Tiempo de\nestabilización\n(s)"));
+    for (int c = 0; c < m->columnCount(); ++c) {
+        const QString entero = m->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
+        const QString mostrado = m->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(QString(mostrado).replace(QLatin1Char('\n'), QLatin1Char(' ')), entero) << c;
+        qsizetype palabra = 0;
+        for (const QString& p : entero.split(QLatin1Char(' '))) palabra = std::max(palabra, p.size());
+        for (const QString& linea : mostrado.split(QLatin1Char('\n'))) EXPECT_LE(linea.size(), palabra) << c;
+    }
     // The worked example, as the main window shows it at 218 ºF.
     EXPECT_EQ(m->index(0, 0).data().toString(), q("218"));
     EXPECT_EQ(m->index(0, 1).data().toString(), q("Abiertos"));
@@ -161,12 +173,18 @@ TEST_F(EstudioUi, ExportaEnLosDosDialectos) {
     de<QLineEdit>(e, "hasta")->setText(q("222"));
     calcula(e);
     ASSERT_EQ(e->filas().size(), 6u);
-    std::optional<Estudio::Destino> destino;
-    e->fijaEligeDestino([&](QWidget*) { return destino; });
+    // The dialect is the window's choice; the file name is asked like every save in the program.
+    auto* formato = de<QComboBox>(e, "formato");
     for (DialectoCsv d : {DialectoCsv::Coma, DialectoCsv::PuntoYComa}) {
         const QString ruta = dir_.filePath(d == DialectoCsv::Coma ? q("coma.csv") : q("puntoycoma.csv"));
-        destino = Estudio::Destino{ruta, d};
+        formato->setCurrentIndex(d == DialectoCsv::Coma ? 0 : 1);
+        guion_.archivos = {ruta};
+        guion_.guardados.clear();
         QTest::mouseClick(de<QPushButton>(e, "exportar"), Qt::LeftButton);
+        ASSERT_EQ(guion_.guardados.size(), 1u);
+        EXPECT_EQ(guion_.guardados[0].propuesto, QDir::home().filePath(q("estudio.csv")));
+        EXPECT_TRUE(guion_.guardados[0].filtro.contains(d == DialectoCsv::Coma ? q("punto decimal") : q("coma decimal")))
+            << guion_.guardados[0].filtro.toStdString();
         QFile f(ruta);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
@@ -176,16 +194,18 @@ TEST_F(EstudioUi, ExportaEnLosDosDialectos) {
         EXPECT_TRUE(bytes.contains(d == DialectoCsv::Coma ? "\r\n218,abiertos,92.5," : "\r\n218;abiertos;92,5;"));
     }
     // Cancelling the dialog writes nothing; a folder that does not exist is told.
-    destino.reset();
+    guion_.archivos = {std::nullopt};
     QTest::mouseClick(de<QPushButton>(e, "exportar"), Qt::LeftButton);
     EXPECT_TRUE(guion_.mensajes.empty());
+    EXPECT_EQ(de<QLabel>(e, "estado")->text(), q("Guardado en ") + QDir::toNativeSeparators(dir_.filePath(q("puntoycoma.csv"))));
     const QString mala = dir_.filePath(q("no/estudio.csv"));
-    destino = Estudio::Destino{mala, DialectoCsv::Coma};
+    guion_.archivos = {mala};
     QTest::mouseClick(de<QPushButton>(e, "exportar"), Qt::LeftButton);
     ASSERT_EQ(guion_.mensajes.size(), 1u);
     EXPECT_TRUE(guion_.mensajes[0].texto.startsWith(q("No se pudo guardar el estudio en"))) << guion_.mensajes[0].texto.toStdString();
     EXPECT_EQ(guion_.mensajes[0].titulo, q("ERROR"));
     EXPECT_FALSE(QFile::exists(mala));
+    EXPECT_TRUE(guion_.archivos.empty());
 }
 
 TEST_F(EstudioUi, UnEstudioLargoSeCancelaSinBloquearLaVentana) {

@@ -169,21 +169,32 @@ TEST_F(Grafica, ExportaPngSvgYCsv) {
     clic(q("Command2"));
     GraficaCiclo* g = abreGrafica();
     ASSERT_TRUE(g);
-    QString pedida;
-    g->pideRuta = [&](const QString&, const QString&, const QString& nombre) { return dir_.filePath(pedida = nombre); };
     auto pulsa = [&](const char* boton) {
         auto* b = en<QPushButton>(g, boton);
         ASSERT_TRUE(b && b->isEnabled());
         QTest::mouseClick(b, Qt::LeftButton);
     };
+    // Each export asks the operator's save dialog, proposing its own file in the home folder.
+    struct Caso {
+        const char* boton;
+        const char* archivo;
+        const char* filtro;
+    } casos[] = {{"exportaPng", "ciclo.png", "*.png"}, {"exportaSvg", "ciclo.svg", "*.svg"}, {"exportaCsv", "ciclo.csv", "*.csv"}};
+    en<QComboBox>(g, "unidades")->setCurrentIndex(1);
+    for (const Caso& c : casos) {
+        guion_.archivos = {dir_.filePath(q(c.archivo))};
+        pulsa(c.boton);
+        ASSERT_EQ(guion_.guardados.size(), 1u) << c.boton;
+        EXPECT_EQ(guion_.guardados[0].propuesto, QDir::home().filePath(q(c.archivo)));
+        EXPECT_TRUE(guion_.guardados[0].filtro.contains(q(c.filtro))) << guion_.guardados[0].filtro.toStdString();
+        EXPECT_TRUE(guion_.archivos.empty());
+        guion_.guardados.clear();
+    }
 
-    pulsa("exportaPng");
-    EXPECT_EQ(pedida, q("ciclo.png"));
     QImage imagen(dir_.filePath(q("ciclo.png")));
     ASSERT_FALSE(imagen.isNull());
     EXPECT_EQ(imagen.size(), en<QWidget>(g, "graficas")->size() * g->devicePixelRatioF());
 
-    pulsa("exportaSvg");
     QFile svg(dir_.filePath(q("ciclo.svg")));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     const QByteArray textoSvg = svg.readAll();
@@ -191,8 +202,6 @@ TEST_F(Grafica, ExportaPngSvgYCsv) {
     EXPECT_TRUE(textoSvg.contains("</svg>"));
     EXPECT_TRUE(textoSvg.contains("Gráfica del ciclo"));
 
-    en<QComboBox>(g, "unidades")->setCurrentIndex(1);
-    pulsa("exportaCsv");
     QFile csv(dir_.filePath(q("ciclo.csv")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lineas = csv.readAll().split('\n');
@@ -202,15 +211,18 @@ TEST_F(Grafica, ExportaPngSvgYCsv) {
     EXPECT_TRUE(guion_.mensajes.empty());
 
     // Cancelled: nothing written, nothing said. A folder that is not there: said, with the path.
-    g->pideRuta = [](const QString&, const QString&, const QString&) { return QString(); };
+    ASSERT_TRUE(QFile::remove(dir_.filePath(q("ciclo.csv"))));
+    guion_.archivos = {std::nullopt};
     pulsa("exportaCsv");
     EXPECT_TRUE(guion_.mensajes.empty());
+    EXPECT_FALSE(QFile::exists(dir_.filePath(q("ciclo.csv"))));
     const QString mala = dir_.filePath(q("no/hay/ciclo.csv"));
-    g->pideRuta = [&](const QString&, const QString&, const QString&) { return mala; };
+    guion_.archivos = {mala};
     pulsa("exportaCsv");
     ASSERT_EQ(guion_.mensajes.size(), 1u);
     EXPECT_TRUE(guion_.mensajes[0].critico);
     EXPECT_TRUE(guion_.mensajes[0].texto.contains(QDir::toNativeSeparators(mala))) << guion_.mensajes[0].texto.toStdString();
+    EXPECT_FALSE(QFile::exists(mala));
 }
 
 }  // namespace
