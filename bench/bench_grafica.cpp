@@ -11,6 +11,7 @@
 #include "model/simular.h"
 #include "ui/graficaciclo.h"
 #include "ui/interaccion.h"
+#include "ejemplo.h"
 
 namespace {
 
@@ -30,18 +31,7 @@ public:
     void imprime(QWidget*, const QPageLayout&, const std::function<void(QPrinter&)>&) override {}
 };
 
-class EjemploResuelto : public Operador {
-public:
-    std::string texto(const std::string& caja) override {
-        return caja == "Text1" ? "218" : caja == "Text3" ? "29" : caja == "Text4" ? "700" : "";
-    }
-    int indice(const std::string& lista) override { return lista == "Combo5" ? 2 : 0; }
-    void escribe(const std::string&, const std::string&) override {}
-    void selecciona(const std::string&, int) override {}
-    void mensaje(const std::string&, const std::string&, bool) override {}
-    std::optional<std::string> pregunta(const std::string&, const std::string&) override { return std::nullopt; }
-    bool aspersoresAbiertos() override { return true; }
-};
+using bench::EjemploResuelto;
 
 // Alternates the process time between two values (minutes) and repaints.
 void BM_RedibujaGrafica(benchmark::State& state) {

@@ -4,35 +4,20 @@
 
 #include <filesystem>
 
-#include "data/operador.h"
 #include "data/propiedad.h"
 #include "model/carga.h"
 #include "model/simular.h"
+#include "ejemplo.h"
 
 namespace {
 
 using namespace autoclave;
 
-// The main window's initial inputs; writes and selections go nowhere.
-class OperadorMudo : public Operador {
-public:
-    std::string texto(const std::string& caja) override {
-        if (caja == "Text1") return "218";
-        if (caja == "Text3") return "29";
-        if (caja == "Text4") return "700";
-        return {};
-    }
-    int indice(const std::string& lista) override { return lista == "Combo5" ? 2 : 0; }
-    void escribe(const std::string&, const std::string&) override {}
-    void selecciona(const std::string&, int) override {}
-    void mensaje(const std::string&, const std::string&, bool) override {}
-    std::optional<std::string> pregunta(const std::string&, const std::string&) override { return std::nullopt; }
-    bool aspersoresAbiertos() override { return true; }
-};
+using bench::EjemploResuelto;
 
 void BM_Simular(benchmark::State& state) {
     std::filesystem::current_path(AUTOCLAVE_SHARE);
-    OperadorMudo op;
+    EjemploResuelto op;
     EstadoSim est;
     est.ros = 1;
     fijaTiempoVenteo(est);

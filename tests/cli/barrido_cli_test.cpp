@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "cli/argumentos.h"
+#include "tests/cli/orden.h"
 
 namespace autoclave::cli {
 namespace {
@@ -31,13 +32,8 @@ std::string lee(const std::filesystem::path& archivo) {
 Salidas corre(const std::string& args, const std::string& carpeta = AUTOCLAVE_SHARE) {
     const auto errores = std::filesystem::temp_directory_path() / ("autoclave-err-" + std::to_string(::getpid()));
     const std::string orden = "cd '" + carpeta + "' && '" AUTOCLAVE_CLI "' " + args + " 2>'" + errores.string() + "'";
-    FILE* p = popen(orden.c_str(), "r");
-    std::string salida;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) salida.append(buf, n);
-    const int estado = pclose(p);
-    Salidas s{WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, salida, lee(errores)};
+    const pruebas::Resultado r = pruebas::shell(orden, false);
+    Salidas s{r.estado, r.salida, lee(errores)};
     std::filesystem::remove(errores);
     return s;
 }

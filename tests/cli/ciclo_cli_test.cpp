@@ -5,24 +5,14 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "tests/cli/orden.h"
+
 namespace {
 
-struct Resultado {
-    int estado;
-    std::string salida;
-};
+using pruebas::Resultado;
 
 // autoclave-cli in the shipped data folder; standard error joins standard output.
-Resultado ejecuta(const std::string& args) {
-    const std::string orden = "cd '" AUTOCLAVE_SHARE "' && '" AUTOCLAVE_CLI "' " + args + " 2>&1";
-    FILE* p = popen(orden.c_str(), "r");
-    std::string salida;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) salida.append(buf, n);
-    int estado = pclose(p);
-    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, salida};
-}
+Resultado ejecuta(const std::string& args) { return pruebas::autoclaveCli(args); }
 
 nlohmann::json json(const std::string& args) {
     Resultado r = ejecuta(args);

@@ -13,26 +13,17 @@
 #include <sstream>
 
 #include "cli/argumentos.h"
+#include "tests/cli/orden.h"
 #include "tests/documento/poppler.h"
 
 namespace autoclave::cli {
 namespace {
 
-struct Resultado {
-    int estado;
-    std::string salida;
-};
+using pruebas::Resultado;
 
 // Runs autoclave-cli in `carpeta` with `args`; standard error goes to standard output.
 Resultado ejecuta(const std::string& args, const std::string& carpeta = AUTOCLAVE_SHARE) {
-    const std::string orden = "cd '" + carpeta + "' && '" AUTOCLAVE_CLI "' " + args + " 2>&1";
-    FILE* p = popen(orden.c_str(), "r");
-    std::string salida;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) salida.append(buf, n);
-    int estado = pclose(p);
-    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, salida};
+    return pruebas::autoclaveCli(args, carpeta);
 }
 
 TEST(Argumentos, UnidadesComoSufijos) {

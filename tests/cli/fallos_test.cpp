@@ -11,25 +11,14 @@
 #include <fstream>
 #include <functional>
 
+#include "tests/cli/orden.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Resultado {
-    int estado;
-    std::string salida;
-};
-
-// Runs `orden` with the shell; standard error goes to standard output.
-Resultado shell(const std::string& orden) {
-    FILE* p = popen((orden + " 2>&1").c_str(), "r");
-    std::string salida;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) salida.append(buf, n);
-    int estado = pclose(p);
-    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, salida};
-}
+using pruebas::Resultado;
+using pruebas::shell;
 
 class Fallos : public ::testing::Test {
 public:

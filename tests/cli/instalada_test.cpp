@@ -9,24 +9,15 @@
 #include <fstream>
 #include <string>
 
+#include "tests/cli/orden.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Resultado {
-    int estado;
-    std::string salida;
-};
+using pruebas::Resultado;
 
-Resultado ejecuta(const std::string& orden) {
-    FILE* p = popen((orden + " 2>&1").c_str(), "r");
-    std::string salida;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) salida.append(buf, n);
-    const int estado = pclose(p);
-    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, salida};
-}
+Resultado ejecuta(const std::string& orden) { return pruebas::shell(orden); }
 
 class CliInstalado : public ::testing::Test {
 protected:
