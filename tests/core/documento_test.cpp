@@ -110,7 +110,8 @@ TEST_F(Documento_, AnotherUnitChosenShowsBothWithTheBoxDigits) {
         EXPECT_EQ(f.unidadElegida, c.unidad) << c.lista;
     }
     // Without a view a list is shown in its base unit only.
-    const FilaDocumento& sola = fila(documentoInforme(est, entrada, {}, prueba::cicloAMano(), ""), "Presión interna");
+    const Documento sinVistas = documentoInforme(est, entrada, {}, prueba::cicloAMano(), "");
+    const FilaDocumento& sola = fila(sinVistas, "Presión interna");
     EXPECT_EQ(sola.valor + " " + sola.unidad, conversion(est, "Combo2", 1)->texto + " Psi");
     EXPECT_TRUE(sola.valorElegido.empty());
 }
