@@ -55,10 +55,19 @@ struct Carpeta {
 
 bool esBlanco(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
 
-std::string recorta(const std::string& s) {
-    const size_t a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+// The fields of a row: a number ends at a comma (blanks may stand around it)
+// or at blanks alone.
+std::vector<std::string> campos(const std::string& linea) {
+    std::vector<std::string> r;
+    size_t p = linea.find_first_not_of(" \t");
+    while (p != std::string::npos) {
+        const size_t f = linea.find_first_of(", \t", p);
+        r.push_back(linea.substr(p, f == std::string::npos ? std::string::npos : f - p));
+        if (f == std::string::npos) break;
+        p = linea.find_first_not_of(" \t", f);
+        if (p != std::string::npos && linea[p] == ',') p = linea.find_first_not_of(" \t", p + 1);
+    }
+    return r;
 }
 
 // The accepted table, checked against the file line by line.
@@ -82,17 +91,15 @@ void compruebaLectura(const Tabla& t, const std::string& contenido) {
             exige(esBlanco(lineas[i]));
             continue;
         }
-        size_t p = 0;
+        const std::vector<std::string> numeros = campos(lineas[i]);
+        exige(numeros.size() == static_cast<size_t>(t.columnas));
         for (int c = 0; c < t.columnas; ++c) {
-            const size_t coma = lineas[i].find(',', p);
-            exige((coma == std::string::npos) == (c == t.columnas - 1));
-            const std::string campo = recorta(lineas[i].substr(p, coma == std::string::npos ? std::string::npos : coma - p));
+            const std::string& campo = numeros[static_cast<size_t>(c)];
             exige(!campo.empty() && campo.find_first_not_of("0123456789+-.eE") == std::string::npos);
             char* finNumero = nullptr;
             const float v = std::strtof(campo.c_str(), &finNumero);
             exige(finNumero == campo.c_str() + campo.size());
             exige(std::isfinite(v) && v == t(static_cast<int>(fila), c));
-            p = coma + 1;
         }
         ++fila;
     }
