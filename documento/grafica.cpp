@@ -7,9 +7,11 @@
 #include <cmath>
 #include <optional>
 
+#include "documento/letra.h"
+
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using documento::qs;
 
 const QColor kTemperatura(0xb0, 0x30, 0x20);
 const QColor kPresion(0x1f, 0x5f, 0xa8);
@@ -17,13 +19,6 @@ const QColor kEje(0x30, 0x30, 0x30);
 const QColor kRejilla(0xdd, 0xdd, 0xdd);
 const QColor kBandas[] = {QColor(0xfb, 0xf1, 0xe3), QColor(0xfd, 0xe7, 0xe0), QColor(0xf3, 0xe3, 0xe9),
                           QColor(0xe3, 0xee, 0xf8)};
-
-QFont fuente(double puntos) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(puntos);
-    return f;
-}
 
 // An axis from `desde` to `hasta` in round steps of 1, 2, 2.5 or 5 × 10^n.
 struct Escala {
@@ -89,7 +84,7 @@ std::vector<Trazo> trazos(const autoclave::Ciclo& c, Valor valor, bool marcaEsqu
 void pintaGrafica(QPainter& p, const QRectF& area, double pt, const autoclave::Documento& d) {
     const autoclave::Ciclo& c = d.ciclo;
     p.save();
-    const QFont letra = fuente(8);
+    const QFont letra = documento::letra(8);
     const QFontMetricsF medida(letra, p.device());
     const double linea = medida.height();
 

@@ -7,24 +7,17 @@
 #include <QPainter>
 
 #include "documento/grafica.h"
+#include "documento/letra.h"
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using documento::qs;
 
 const QColor kTinta(0x20, 0x20, 0x20);
 const QColor kSuave(0x60, 0x60, 0x60);
 const QColor kFondoCabecera(0xe4, 0xea, 0xf2);
 const QColor kFondoEtapa(0xf2, 0xf2, 0xf2);
 const QColor kLinea(0xb0, 0xb0, 0xb0);
-
-QFont fuente(double puntos, bool negrita = false) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(puntos);
-    f.setBold(negrita);
-    return f;
-}
 
 QString conUnidad(const std::string& valor, const std::string& unidad) {
     if (unidad.empty()) return qs(valor);
@@ -51,7 +44,7 @@ struct Lienzo {
 
     void titulo(const std::string& t) {
         y += 10 * pt;
-        texto(qs(t), fuente(12, true), kTinta);
+        texto(qs(t), documento::letra(12, true), kTinta);
         y += 2 * pt;
         p.setPen(QPen(kLinea, 0.75 * pt));
         p.drawLine(QPointF(0, y), QPointF(ancho, y));
@@ -77,7 +70,7 @@ struct Lienzo {
 };
 
 void pie(Lienzo& l, const autoclave::Documento& d, int n, int total) {
-    const QFont f = fuente(8);
+    const QFont f = documento::letra(8);
     const double h = QFontMetricsF(f, l.p.device()).height();
     const double y = l.alto - h;
     l.p.setPen(QPen(kLinea, 0.5 * l.pt));
@@ -89,39 +82,39 @@ void pie(Lienzo& l, const autoclave::Documento& d, int n, int total) {
 }
 
 void paginaResultados(Lienzo& l, const autoclave::Documento& d) {
-    l.texto(qs(d.titulo), fuente(18, true), kTinta);
+    l.texto(qs(d.titulo), documento::letra(18, true), kTinta);
     l.y += 2 * l.pt;
-    l.texto(qs(d.subtitulo), fuente(10), kSuave);
+    l.texto(qs(d.subtitulo), documento::letra(10), kSuave);
 
     l.titulo(d.tituloEntradas);
     const std::vector<double> dos = {0.5, 0.5};
     for (const autoclave::FilaDocumento& f : d.entradas) {
         QString valor = conUnidad(f.valor, f.unidad);
         if (!f.valorElegido.empty()) valor += QStringLiteral("   (") + conUnidad(f.valorElegido, f.unidadElegida) + ')';
-        l.fila({qs(f.etiqueta), valor}, dos, fuente(10), nullptr);
+        l.fila({qs(f.etiqueta), valor}, dos, documento::letra(10), nullptr);
     }
 
     l.titulo(d.tituloResultados);
     const std::vector<double> tres = {0.46, 0.27, 0.27};
     QStringList cabecera;
     for (const std::string& c : d.columnasResultados) cabecera << qs(c);
-    l.fila(cabecera, tres, fuente(10, true), &kFondoCabecera);
+    l.fila(cabecera, tres, documento::letra(10, true), &kFondoCabecera);
     for (const autoclave::SeccionDocumento& s : d.etapas) {
-        l.fila({qs(s.titulo), QString(), QString()}, tres, fuente(10, true), &kFondoEtapa);
+        l.fila({qs(s.titulo), QString(), QString()}, tres, documento::letra(10, true), &kFondoEtapa);
         for (const autoclave::FilaDocumento& f : s.filas)
             l.fila({QStringLiteral("   ") + qs(f.etiqueta), conUnidad(f.valor, f.unidad),
                     f.valorElegido.empty() ? QString() : conUnidad(f.valorElegido, f.unidadElegida)},
-                   tres, fuente(10), nullptr);
+                   tres, documento::letra(10), nullptr);
     }
 }
 
 void paginaCiclo(Lienzo& l, const autoclave::Documento& d) {
-    l.texto(qs(d.tituloCiclo), fuente(14, true), kTinta);
+    l.texto(qs(d.tituloCiclo), documento::letra(14, true), kTinta);
     l.y += 4 * l.pt;
     QStringList parametros;
     for (const autoclave::FilaDocumento& f : d.parametrosCiclo)
         parametros << qs(f.etiqueta) + QStringLiteral(": ") + conUnidad(f.valor, f.unidad);
-    l.texto(parametros.join(QStringLiteral("    ")), fuente(10), kTinta);
+    l.texto(parametros.join(QStringLiteral("    ")), documento::letra(10), kTinta);
     l.y += 6 * l.pt;
 
     const double altoGrafica = 340 * l.pt;
@@ -131,15 +124,15 @@ void paginaCiclo(Lienzo& l, const autoclave::Documento& d) {
     const std::vector<double> cuatro = {0.34, 0.22, 0.22, 0.22};
     QStringList cabecera;
     for (const std::string& c : d.columnasF0) cabecera << qs(c);
-    l.fila(cabecera, cuatro, fuente(10, true), &kFondoCabecera);
+    l.fila(cabecera, cuatro, documento::letra(10, true), &kFondoCabecera);
     for (size_t i = 0; i < d.f0.size(); ++i) {
         const autoclave::FilaF0& f = d.f0[i];
         const bool total = i + 1 == d.f0.size();
-        l.fila({qs(f.etapa), qs(f.inicio), qs(f.fin), qs(f.f0)}, cuatro, fuente(10, total), total ? &kFondoEtapa : nullptr);
+        l.fila({qs(f.etapa), qs(f.inicio), qs(f.fin), qs(f.f0)}, cuatro, documento::letra(10, total), total ? &kFondoEtapa : nullptr);
     }
     l.y += 8 * l.pt;
     for (const std::string& n : d.notas) {
-        l.texto(qs(n), fuente(9), kSuave);
+        l.texto(qs(n), documento::letra(9), kSuave);
         l.y += 4 * l.pt;
     }
 }
