@@ -35,10 +35,8 @@ void validaPresionAmbiente(Operador& op, float& presion) {
 }
 
 float correcion(Operador& op, float& presion, float& temp) {
-    Tabla temperatura = leeTabla(kArchivoTemperatura, 15, 5);
-    validaTemperatura(temperatura);
-    Tabla latitud = leeTabla(kArchivoLatitud, 2, 6);
-    validaLatitud(latitud);
+    const Tabla temperatura = leeTabla(tablaTemperatura());
+    const Tabla latitud = leeTabla(tablaLatitud());
 
     validaTemperaturaAmbiente(op, temp);
     op.selecciona("Combo3", 0);

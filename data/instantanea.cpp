@@ -9,7 +9,7 @@ thread_local Instantanea* activa = nullptr;
 
 Instantanea::Instantanea(const std::vector<TablaPedida>& tablas) : anterior_(activa) {
     copias_.reserve(tablas.size());
-    for (const TablaPedida& t : tablas) copias_.push_back({t, leeTabla(t.nombre, t.filas, t.columnas)});
+    for (const TablaPedida& t : tablas) copias_.push_back({t, leeTabla(t)});
     activa = this;
 }
 

@@ -11,17 +11,10 @@
 
 namespace autoclave {
 
-// A table as leeTabla is asked for it.
-struct TablaPedida {
-    std::string nombre;
-    int filas = 0;
-    int columnas = 0;
-};
-
 class Instantanea {
 public:
-    // Reads every table now (through leeTabla, so an enclosing snapshot on
-    // this thread serves it). Raises what leeTabla raises.
+    // Reads and checks every table now (through leeTabla, so an enclosing
+    // snapshot on this thread serves it). Raises what leeTabla raises.
     explicit Instantanea(const std::vector<TablaPedida>& tablas);
     ~Instantanea();
     Instantanea(const Instantanea&) = delete;

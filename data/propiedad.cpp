@@ -6,8 +6,7 @@
 namespace autoclave {
 
 float propiedad(float valor, int16_t X, int16_t Y) {
-    Tabla t = leeTabla(kArchivoVapor, 90, 7);
-    validaVapor(t);
+    const Tabla t = leeTabla(tablaVapor());
     return buscaValor(t, X, Y, valor).value_or(0.0f);
 }
 

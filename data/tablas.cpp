@@ -132,15 +132,8 @@ void leeFila(Tabla& t, const char* p, const char* fin, int linea) {
     }
 }
 
-}  // namespace
-
-std::string rutaDatos(const std::string& nombre) {
-    return (carpetaDatos(carpetaDeTrabajo(nombre)) / nombre).string();
-}
-
-Tabla leeTabla(const std::string& nombre, int filas, int columnas) {
-    // Inside a study the copy read when it started serves every run.
-    if (const Tabla* copia = tablaInstantanea(nombre, filas, columnas)) return *copia;
+// The file's rows, as described at leeTabla.
+Tabla leeArchivoTabla(const std::string& nombre, int filas, int columnas) {
     Tabla t{rutaDatos(nombre), filas, columnas, {}, {}};
     const std::string texto = leeArchivo(t.archivo);
     t.datos.reserve(static_cast<size_t>(filas) * static_cast<size_t>(columnas));
@@ -159,6 +152,24 @@ Tabla leeTabla(const std::string& nombre, int filas, int columnas) {
         throw ErrorEjecucion("Se intentó leer más allá del final del archivo \"" + t.archivo + "\": tiene " +
                              std::to_string(t.lineas.size()) + " filas de las " + std::to_string(filas) +
                              " que se leen");
+    return t;
+}
+
+}  // namespace
+
+std::string rutaDatos(const std::string& nombre) {
+    return (carpetaDatos(carpetaDeTrabajo(nombre)) / nombre).string();
+}
+
+Tabla leeTabla(const std::string& nombre, int filas, int columnas) {
+    return leeTabla(TablaPedida{nombre, filas, columnas});
+}
+
+Tabla leeTabla(const TablaPedida& pedida) {
+    // Inside a study the copy read and checked when it started serves every run.
+    if (const Tabla* copia = tablaInstantanea(pedida.nombre, pedida.filas, pedida.columnas)) return *copia;
+    Tabla t = leeArchivoTabla(pedida.nombre, pedida.filas, pedida.columnas);
+    if (pedida.comprueba) pedida.comprueba(t);
     return t;
 }
 

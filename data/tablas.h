@@ -22,6 +22,15 @@ struct Tabla {
     float operator()(int fila, int columna) const { return datos[static_cast<size_t>(fila * columnas + columna)]; }
 };
 
+// A table as it is asked for: its file, its rows and columns, and the checks
+// it must pass once read (none for a plain table).
+struct TablaPedida {
+    std::string nombre;
+    int filas = 0;
+    int columnas = 0;
+    void (*comprueba)(const Tabla&) = nullptr;
+};
+
 // Path of a data file in the current directory (or in the installed data
 // folder when the current one holds none of the data files: data/carpeta.h).
 std::string rutaDatos(const std::string& nombre);
@@ -36,6 +45,11 @@ std::string rutaDatos(const std::string& nombre);
 // unreadable file, too few or too many rows, a row with another count of
 // numbers, an empty field or a field that is not such a number.
 Tabla leeTabla(const std::string& nombre, int filas, int columnas);
+
+// The table asked for, read as above and then checked. Inside a snapshot of
+// this thread (data/instantanea.h) that holds it, the copy read and checked
+// when the snapshot was made.
+Tabla leeTabla(const TablaPedida& pedida);
 
 // The row search of every lookup: the first row whose key (column `clave`)
 // is not below `valor`. `exacta` tells whether its key equals `valor`.

@@ -143,4 +143,24 @@ void validaLatitud(const Tabla& t) {
     enRango(t, 1, 5, {"la gravedad normal", "m/s²", 9.7, 9.9});
 }
 
+const TablaPedida& tablaVapor() {
+    static const TablaPedida t{kArchivoVapor, 90, 7, validaVapor};
+    return t;
+}
+
+const TablaPedida& tablaAire() {
+    static const TablaPedida t{kArchivoAire, 15, 10, validaAire};
+    return t;
+}
+
+const TablaPedida& tablaTemperatura() {
+    static const TablaPedida t{kArchivoTemperatura, 15, 5, validaTemperatura};
+    return t;
+}
+
+const TablaPedida& tablaLatitud() {
+    static const TablaPedida t{kArchivoLatitud, 2, 6, validaLatitud};
+    return t;
+}
+
 }  // namespace autoclave

@@ -7,6 +7,13 @@
 
 namespace autoclave {
 
+// The four data tables as every reader asks for them: file, rows, columns
+// and the checks below.
+const TablaPedida& tablaVapor();
+const TablaPedida& tablaAire();
+const TablaPedida& tablaTemperatura();
+const TablaPedida& tablaLatitud();
+
 // "propiedades.txt": saturated water and steam, °F, psia, ft³/lb, Btu/lb.
 void validaVapor(const Tabla& t);
 // "Propiedades del aire.txt": air at atmospheric pressure, °F and English units.

@@ -25,18 +25,8 @@ void exige(bool condicion) {
     if (!condicion) std::abort();
 }
 
-struct Objetivo {
-    const std::string* archivo;
-    int filas, columnas;
-    void (*valida)(const Tabla&);
-};
-
-const Objetivo kObjetivos[] = {
-    {&kArchivoVapor, 90, 7, validaVapor},
-    {&kArchivoAire, 15, 10, validaAire},
-    {&kArchivoTemperatura, 15, 5, validaTemperatura},
-    {&kArchivoLatitud, 2, 6, validaLatitud},
-};
+// The data tables, each with its rows, columns and checks.
+const TablaPedida& (*const kObjetivos[])() = {tablaVapor, tablaAire, tablaTemperatura, tablaLatitud};
 
 // The tables are read from the working folder: one of its own, removed at exit.
 struct Carpeta {
@@ -111,18 +101,20 @@ void compruebaLectura(const Tabla& t, const std::string& contenido) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     static Carpeta carpeta;
     if (tamano == 0) return 0;
-    const Objetivo& o = kObjetivos[datos[0] % 4];
+    const TablaPedida& o = kObjetivos[datos[0] % 4]();
     const std::string contenido(reinterpret_cast<const char*>(datos) + 1, tamano - 1);
     // Removed and created afresh: truncating a file in place makes some file
     // systems (ext4) flush it to disk at every run.
     std::error_code ec;
-    fs::remove(*o.archivo, ec);
-    std::ofstream(*o.archivo, std::ios::binary) << contenido;
+    fs::remove(o.nombre, ec);
+    std::ofstream(o.nombre, std::ios::binary) << contenido;
     bool aceptada = false;
     try {
-        const Tabla t = leeTabla(*o.archivo, o.filas, o.columnas);
+        // Read plain first, so the reader is checked against the file even
+        // for tables their own checks then refuse.
+        const Tabla t = leeTabla(o.nombre, o.filas, o.columnas);
         compruebaLectura(t, contenido);
-        o.valida(t);
+        o.comprueba(t);
         aceptada = true;
         // A table that passed its checks serves every lookup between its keys.
         if (o.columnas != 6) {

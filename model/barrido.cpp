@@ -6,6 +6,7 @@
 #include "data/instantanea.h"
 #include "data/numeros.h"
 #include "data/tablas.h"
+#include "data/validacion.h"
 #include "model/carga.h"
 #include "model/estadosim.h"
 #include "model/simular.h"
@@ -14,10 +15,9 @@ namespace autoclave {
 
 namespace {
 
-// The tables a run reads, with their record counts.
+// The tables a run reads, read and checked once for the whole study.
 const std::vector<TablaPedida>& tablasDeUnaCorrida() {
-    static const std::vector<TablaPedida> tablas = {
-        {kArchivoVapor, 90, 7}, {kArchivoAire, 15, 10}, {kArchivoTemperatura, 15, 5}, {kArchivoLatitud, 2, 6}};
+    static const std::vector<TablaPedida> tablas = {tablaVapor(), tablaAire(), tablaTemperatura(), tablaLatitud()};
     return tablas;
 }
 

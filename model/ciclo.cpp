@@ -8,6 +8,7 @@
 #include "data/error.h"
 #include "data/numeros.h"
 #include "data/tablas.h"
+#include "data/validacion.h"
 #include "model/enfriamiento.h"
 #include "model/letalidad.h"
 #include "model/simular.h"
@@ -103,7 +104,7 @@ Ciclo calculaCiclo(const EstadoSim& est, bool abiertos, const OpcionesCiclo& opc
     if (est.tventeo.vacio() || est.testabiliza.vacio() || est.tint.vacio() || est.tenfria.vacio())
         throw ErrorEjecucion("No hay una simulación completa de la que trazar el ciclo");
 
-    const Tabla vapor = leeTabla(kArchivoVapor, 90, 7);
+    const Tabla vapor = leeTabla(tablaVapor());
     const float pbar = guarda(est.prescorr * kMmHgAPsiCorregida, "la presión corregida");
     const float tsat = consulta(vapor, kPresion, kTemperatura, pbar, "psia");
     // Steam over water at T, but the vessel never falls below the atmosphere.

@@ -16,8 +16,7 @@ constexpr double kLongitud3 = 0.072337962963;  // (5/12 ft)³, for the Grashof n
 
 float coefconvectivo(float tw, float tamb) {
     const char* que = "el coeficiente convectivo";
-    Tabla aire = leeTabla(kArchivoAire, 15, 10);
-    validaAire(aire);
+    const Tabla aire = leeTabla(tablaAire());
 
     // Air properties at the film temperature.
     float tf = guarda((static_cast<double>(tw) + tamb) / 2.0f, que);

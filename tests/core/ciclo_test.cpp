@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <numbers>
 
 #include "carpeta_datos.h"
@@ -222,7 +224,7 @@ TEST_F(CicloTabla, TablaQueNoLlegaALasTemperaturasDelCiclo) {
     std::string tabla;
     for (int i = 0; i < 90; ++i) {
         const double T = 32 + i;
-        tabla += std::to_string(T) + "," + std::to_string(0.09 + 0.02 * i) + ",0.016,3000,1,1000,1100\n";
+        tabla += std::to_string(T) + "," + std::to_string(0.09 + 0.02 * i) + ",0.016,3000,1,1000,1001\n";
     }
     escribeArchivo("propiedades.txt", tabla);
     try {
@@ -233,6 +235,31 @@ TEST_F(CicloTabla, TablaQueNoLlegaALasTemperaturasDelCiclo) {
     }
     borraArchivo("propiedades.txt");
     EXPECT_THROW(calculaCiclo(est, true, OpcionesCiclo{}), ErrorEjecucion);
+}
+
+TEST_F(CicloTabla, TablaDanadaDespuesDeLaCorridaSeRechaza) {
+    const EstadoSim est = corrida();
+    // One enthalpy that cannot be: the table is refused as a run would refuse it.
+    std::ifstream original("propiedades.txt");
+    std::stringstream texto;
+    texto << original.rdbuf();
+    std::string tabla, linea;
+    while (std::getline(texto, linea)) {
+        if (linea.rfind("212,", 0) == 0) {
+            // Columns: T, p, vf, vg, hf, hfg, hg; hf becomes −1e30.
+            size_t inicio = 0;
+            for (int c = 0; c < 4; ++c) inicio = linea.find(',', inicio) + 1;
+            linea.replace(inicio, linea.find(',', inicio) - inicio, "-1e30");
+        }
+        tabla += linea + "\n";
+    }
+    escribeArchivo("propiedades.txt", tabla);
+    try {
+        calculaCiclo(est, true, OpcionesCiclo{});
+        ADD_FAILURE() << "sin error";
+    } catch (const ErrorEjecucion& e) {
+        EXPECT_NE(std::string(e.what()).find("propiedades.txt"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace
