@@ -13,23 +13,17 @@ namespace {
 
 using namespace autoclave;
 
-using bench::EjemploResuelto;
-
 // Process time in minutes as the argument: the default 20 and the longest, 600.
 void BM_Ciclo(benchmark::State& state) {
-    std::filesystem::current_path(AUTOCLAVE_SHARE);
-    EjemploResuelto op;
-    EstadoSim est;
-    est.ros = 1;
-    fijaTiempoVenteo(est);
-    if (!simular(est, op)) {
+    const std::optional<EstadoSim> est = bench::corridaDelEjemplo();
+    if (!est) {
         state.SkipWithError("la corrida no terminó");
         return;
     }
     OpcionesCiclo opciones;
     opciones.tiempoProcesoMin = static_cast<float>(state.range(0));
     for (auto _ : state) {
-        Ciclo c = calculaCiclo(est, true, opciones);
+        Ciclo c = calculaCiclo(*est, true, opciones);
         benchmark::DoNotOptimize(c.f0);
     }
 }

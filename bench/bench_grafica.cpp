@@ -31,20 +31,17 @@ public:
     void imprime(QWidget*, const QPageLayout&, const std::function<void(QPrinter&)>&) override {}
 };
 
-using bench::EjemploResuelto;
-
 // Alternates the process time between two values (minutes) and repaints.
 void BM_RedibujaGrafica(benchmark::State& state) {
-    std::filesystem::current_path(AUTOCLAVE_SHARE);
-    EjemploResuelto op;
-    EstadoSim est;
-    est.ros = 1;
-    fijaTiempoVenteo(est);
-    simular(est, op);
+    const std::optional<EstadoSim> est = bench::corridaDelEjemplo();
+    if (!est) {
+        state.SkipWithError("la corrida no terminó");
+        return;
+    }
     Mudo io;
     GraficaCiclo g(io);
     g.show();
-    g.muestraCorrida(est, true);
+    g.muestraCorrida(*est, true);
     auto* tiempo = g.findChild<QDoubleSpinBox*>(QStringLiteral("tiempoProceso"));
     QWidget* graficas = g.findChild<QWidget*>(QStringLiteral("graficas"));
     const double a = double(state.range(0)), b = a + 1;

@@ -16,11 +16,8 @@ using namespace autoclave;
 using bench::EjemploResuelto;
 
 void BM_Simular(benchmark::State& state) {
-    std::filesystem::current_path(AUTOCLAVE_SHARE);
+    EstadoSim est = bench::estadoInicial();
     EjemploResuelto op;
-    EstadoSim est;
-    est.ros = 1;
-    fijaTiempoVenteo(est);
     for (auto _ : state) {
         bool completa = simular(est, op);
         benchmark::DoNotOptimize(completa);

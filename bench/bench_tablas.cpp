@@ -1,5 +1,5 @@
 // Cost of reading a data table and of its physical checks, which every
-// lookup pays: the checks must stay small beside the reading.
+// lookup outside a study pays: the checks must stay small beside the reading.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -20,24 +20,17 @@ void BM_LeeTablaVapor(benchmark::State& state) {
 }
 BENCHMARK(BM_LeeTablaVapor)->Unit(benchmark::kMicrosecond);
 
-void BM_ValidaVapor(benchmark::State& state) {
+// The checks alone, on a table already read.
+void BM_Comprueba(benchmark::State& state, const TablaPedida& (*descripcion)()) {
     std::filesystem::current_path(AUTOCLAVE_SHARE);
-    const Tabla t = leeTabla(kArchivoVapor, 90, 7);
+    const TablaPedida& pedida = descripcion();
+    const Tabla t = leeTabla(pedida.nombre, pedida.filas, pedida.columnas);
     for (auto _ : state) {
-        validaVapor(t);
+        pedida.comprueba(t);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_ValidaVapor)->Unit(benchmark::kMicrosecond);
-
-void BM_ValidaAire(benchmark::State& state) {
-    std::filesystem::current_path(AUTOCLAVE_SHARE);
-    const Tabla t = leeTabla(kArchivoAire, 15, 10);
-    for (auto _ : state) {
-        validaAire(t);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_ValidaAire)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Comprueba, vapor, tablaVapor)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Comprueba, aire, tablaAire)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,13 @@
 #pragma once
 // The operator of the benchmarks: the worked example's inputs (218 ºF, 29 ºC,
 // 700 mmHg, sprinklers open); writes and selections go nowhere.
+#include <filesystem>
+#include <optional>
+
 #include "data/operador.h"
+#include "model/carga.h"
+#include "model/estadosim.h"
+#include "model/simular.h"
 
 namespace bench {
 
@@ -17,5 +23,22 @@ public:
     std::optional<std::string> pregunta(const std::string&, const std::string&) override { return std::nullopt; }
     bool aspersoresAbiertos() override { return true; }
 };
+
+// A state as the main window has it after loading, in the shipped data folder.
+inline autoclave::EstadoSim estadoInicial() {
+    std::filesystem::current_path(AUTOCLAVE_SHARE);
+    autoclave::EstadoSim est;
+    est.ros = 1;
+    autoclave::fijaTiempoVenteo(est);
+    return est;
+}
+
+// The state after the worked example's run; none when the run did not complete.
+inline std::optional<autoclave::EstadoSim> corridaDelEjemplo() {
+    autoclave::EstadoSim est = estadoInicial();
+    EjemploResuelto op;
+    if (!autoclave::simular(est, op)) return std::nullopt;
+    return est;
+}
 
 }  // namespace bench
