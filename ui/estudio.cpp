@@ -22,9 +22,9 @@
 #include <cmath>
 #include <limits>
 
-#include "data/error.h"
 #include "data/numeros.h"
 #include "model/unidades.h"
+#include "ui/fallos.h"
 #include "ui/interaccion.h"
 #include "ui/modelobarrido.h"
 
@@ -249,14 +249,12 @@ void Estudio::enCurso(bool si) {
 void Estudio::calcular() {
     if (calculando()) return;
     ParametrosBarrido p;
-    try {
-        p = parametros();
-        // Refusals come here, before anything starts.
-        autoclave::compruebaBarrido(p);
-    } catch (const autoclave::ErrorEjecucion& e) {
-        informa(QString::fromUtf8(e.what()));
+    // Refusals come here, before anything starts.
+    if (!sinFallos(io_, this, [&] {
+            p = parametros();
+            autoclave::compruebaBarrido(p);
+        }))
         return;
-    }
     // The previous study's rows are not this one's.
     modelo_->fija({});
     dibuja();
@@ -277,8 +275,9 @@ void Estudio::calcular() {
         };
         try {
             r.filas = autoclave::barrido(p, control);
-        } catch (const std::exception& e) {
-            r.error = QString::fromUtf8(e.what());
+        } catch (...) {
+            // Shown by the interface thread when the study ends.
+            r.error = QString::fromStdString(autoclave::describeFallo(std::current_exception()));
         }
         QMetaObject::invokeMethod(this, [this, r = std::move(r)]() mutable { termina(std::move(r)); },
                                   Qt::QueuedConnection);

@@ -19,8 +19,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "data/error.h"
-#include "data/fallo.h"
 #include "model/carga.h"
 #include "model/corregir.h"
 #include "model/informe.h"
@@ -30,6 +28,7 @@
 #include "ui/barraestado.h"
 #include "ui/graficaciclo.h"
 #include "ui/estudio.h"
+#include "ui/fallos.h"
 #include "ui/interaccion.h"
 #include "ui/laminas.h"
 #include "ui/medidas.h"
@@ -305,15 +304,7 @@ void Form1::construye() {
         if (entrada || nombre == "Combo6") continue;
         if (nombre != "Combo1" && nombre != "Combo2")
             for (const std::string& e : autoclave::entradasLista(nombre)) l->addItem(qs(e));
-        connect(l, &QComboBox::activated, this, [this, l] {
-            try {
-                convierte(l);
-            } catch (const autoclave::ErrorEjecucion& e) {
-                informaError(e);
-            } catch (...) {
-                informaFallo();
-            }
-        });
+        connect(l, &QComboBox::activated, this, [this, l] { sinFallos(io_, this, [&] { convierte(l); }); });
     }
 
     for (const char* nombre : {"Text1", "Text3", "Text4"}) cajas_.at(nombre)->installEventFilter(this);
@@ -369,15 +360,7 @@ void Form1::construyeMenus() {
 }
 
 bool Form1::carga(const QString& dir) {
-    try {
-        autoclave::cargaEstado(est_, dir.toStdString());
-    } catch (const autoclave::ErrorEjecucion& e) {
-        io_.mensaje(nullptr, QString::fromUtf8(e.what()), QStringLiteral("ERROR"), true);
-        return false;
-    } catch (...) {
-        io_.mensaje(nullptr, qs(autoclave::describeFallo(std::current_exception())), QStringLiteral("ERROR"), true);
-        return false;
-    }
+    if (!sinFallos(io_, nullptr, [&] { autoclave::cargaEstado(est_, dir.toStdString()); })) return false;
     io_.inicio();
     for (const char* nombre : kListasCargadas)
         for (const std::string& e : autoclave::entradasLista(nombre)) lista(nombre)->addItem(qs(e));
@@ -436,13 +419,9 @@ void Form1::etapa(int i) {
     }
 }
 
-void Form1::informaError(const std::exception& e) { mensaje(e.what(), "ERROR", true); }
-
-// Any other kind of failure: shown the same way, and the window goes on.
-void Form1::informaFallo() { mensaje(autoclave::describeFallo(std::current_exception()), "ERROR", true); }
 
 void Form1::simularClic() {
-    try {
+    sinFallos(io_, this, [this] {
         const autoclave::EntradaSim entrada = autoclave::leeEntradas(*this);
         const QDateTime inicio = QDateTime::currentDateTime();
         if (autoclave::simular(est_, *this)) {
@@ -452,21 +431,11 @@ void Form1::simularClic() {
             abreVer();
             if (grafica_ && grafica_->isVisible()) grafica_->muestraCorrida(estadoCorrida_, entrada.aspersoresAbiertos);
         }
-    } catch (const autoclave::ErrorEjecucion& e) {
-        informaError(e);
-    } catch (...) {
-        informaFallo();
-    }
+    });
 }
 
 void Form1::corregirClic() {
-    try {
-        autoclave::corregirPresion(est_, *this);
-    } catch (const autoclave::ErrorEjecucion& e) {
-        informaError(e);
-    } catch (...) {
-        informaFallo();
-    }
+    sinFallos(io_, this, [this] { autoclave::corregirPresion(est_, *this); });
 }
 
 autoclave::OpcionesCiclo Form1::opcionesCiclo() const {
@@ -495,12 +464,7 @@ void Form1::guardarinforme() {
     const QString ruta = rutaInforme();
     const QString nativa = QDir::toNativeSeparators(ruta);
     std::string bytes;
-    try {
-        bytes = autoclave::informeArchivo(est_);
-    } catch (...) {
-        informaFallo();
-        return;
-    }
+    if (!sinFallos(io_, this, [&] { bytes = autoclave::informeArchivo(est_); })) return;
     // Written whole to a temporary file and renamed over the old report.
     QSaveFile archivo(ruta);
     bool bien = archivo.open(QIODevice::WriteOnly);
@@ -516,14 +480,12 @@ void Form1::guardarinforme() {
 }
 
 void Form1::muestraOpciones() {
-    try {
+    sinFallos(io_, this, [this] {
         if (!op_) op_ = new Opciones([this](int16_t ros) { est_.ros = ros; });
         op_->show();
         op_->raise();
         op_->activateWindow();
-    } catch (...) {
-        informaFallo();
-    }
+    });
 }
 
 // The study starts from the main window's ambient inputs and heat option as
@@ -544,12 +506,10 @@ void Form1::muestraEstudio() {
 }
 
 void Form1::muestraAyuda(QPointer<Ayuda>& ventana, bool autoclave) {
-    try {
+    sinFallos(io_, this, [&] {
         if (!ventana) ventana = new Ayuda(autoclave ? Ayuda::Tipo::Autoclave : Ayuda::Tipo::Programa);
         ventana->muestra(autoclave ? qs(est_.sContenido) : qs(est_.sContenido2.textoGuardado()));
-    } catch (...) {
-        informaFallo();
-    }
+    });
 }
 
 bool Form1::eventFilter(QObject* objeto, QEvent* evento) {

@@ -87,12 +87,10 @@ private:
     void abreArchivo();
     void muestraOpciones();
     void muestraAyuda(QPointer<Ayuda>& ventana, bool autoclave);
-    void informaError(const std::exception& e);
     autoclave::Documento documento();
     void abreVer();
     void muestraGraficaCiclo();
     void muestraEstudio();
-    void informaFallo();
 
     Interaccion& io_;
     autoclave::EstadoSim est_;

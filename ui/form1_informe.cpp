@@ -3,10 +3,10 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "data/error.h"
 #include "documento/pagina.h"
 #include "documento/pdf.h"
 #include "model/documento.h"
+#include "ui/fallos.h"
 #include "ui/form1.h"
 #include "ui/interaccion.h"
 
@@ -23,24 +23,20 @@ void Form1::exportarPdf() {
     const auto ruta = io_.archivoGuardar(this, titulo, QDir::homePath() + QStringLiteral("/Resultados.pdf"),
                                          QStringLiteral("Documentos PDF (*.pdf)"), QStringLiteral("pdf"));
     if (!ruta) return;
-    try {
+    sinFallos(io_, this, [&] {
         const QString razon = escribePdf(documento(), *ruta);
         if (!razon.isEmpty())
             io_.mensaje(this, QStringLiteral("No se pudo guardar el informe en %1: %2").arg(QDir::toNativeSeparators(*ruta), razon),
                         QStringLiteral("ERROR"), true);
-    } catch (const autoclave::ErrorEjecucion& e) {
-        informaError(e);
-    }
+    });
 }
 
 void Form1::imprimir() {
-    try {
+    sinFallos(io_, this, [this] {
         const autoclave::Documento d = documento();
         io_.imprime(this, disposicionPapel(), [&d](QPrinter& impresora) {
             QPainter pintor;
             if (pintor.begin(&impresora)) pintaDocumento(pintor, impresora, d);
         });
-    } catch (const autoclave::ErrorEjecucion& e) {
-        informaError(e);
-    }
+    });
 }

@@ -16,9 +16,9 @@
 #include <QValueAxis>
 #include <algorithm>
 
-#include "data/error.h"
 #include "model/csvciclo.h"
 #include "model/trazo.h"
+#include "ui/fallos.h"
 #include "ui/graficaetapas.h"
 #include "ui/interaccion.h"
 
@@ -236,14 +236,12 @@ void GraficaCiclo::muestraCorrida(const autoclave::EstadoSim& est, bool abiertos
 void GraficaCiclo::redibuja() {
     if (!est_) return;
     const Series& s = series_;
-    try {
-        ciclo_ = autoclave::calculaCiclo(*est_, abiertos_, opciones());
-    } catch (const autoclave::ErrorEjecucion& e) {
+    if (!sinFallos(io_, this, [this] { ciclo_ = autoclave::calculaCiclo(*est_, abiertos_, opciones()); })) {
+        // Nothing of a cycle that could not be computed stays on show.
         ciclo_.reset();
         for (QLineSeries* l : {s.temperaturaEsquema, s.temperatura, s.presionEsquema, s.presion, s.f0, s.nivel})
             l->clear();
         for (auto* b : findChildren<QPushButton*>()) b->setEnabled(false);
-        io_.mensaje(this, QString::fromUtf8(e.what()), QStringLiteral("ERROR"), true);
         return;
     }
     const autoclave::Ciclo& c = *ciclo_;
@@ -299,11 +297,7 @@ void GraficaCiclo::exporta(const QString& titulo, const QString& filtro, const Q
     const QString propuesto = QDir::home().filePath(QStringLiteral("ciclo.") + extension);
     const std::optional<QString> ruta = io_.archivoGuardar(this, titulo, propuesto, filtro, extension);
     if (!ruta || ruta->isEmpty()) return;
-    try {
-        (this->*escribe)(*ruta);
-    } catch (const autoclave::ErrorEjecucion& e) {
-        io_.mensaje(this, QString::fromUtf8(e.what()), QStringLiteral("ERROR"), true);
-    }
+    sinFallos(io_, this, [&] { (this->*escribe)(*ruta); });
 }
 
 void GraficaCiclo::falloGuardar(const QString& ruta, const QString& razon) {
