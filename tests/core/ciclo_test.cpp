@@ -218,6 +218,16 @@ TEST(Ciclo, OpcionesFueraDeRango) {
 
 class CicloTabla : public prueba::CarpetaDatos {};
 
+// The cycle of `est` is refused with an error that names the steam table.
+void rechazaNombrandoLaTabla(const EstadoSim& est) {
+    try {
+        calculaCiclo(est, true, OpcionesCiclo{});
+        ADD_FAILURE() << "sin error";
+    } catch (const ErrorEjecucion& e) {
+        EXPECT_NE(std::string(e.what()).find("propiedades.txt"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(CicloTabla, TablaQueNoLlegaALasTemperaturasDelCiclo) {
     const EstadoSim est = corrida();
     // 90 rows from 32 to 121 °F: the boiling point at the barometer is beyond them.
@@ -227,12 +237,7 @@ TEST_F(CicloTabla, TablaQueNoLlegaALasTemperaturasDelCiclo) {
         tabla += std::to_string(T) + "," + std::to_string(0.09 + 0.02 * i) + ",0.016,3000,1,1000,1001\n";
     }
     escribeArchivo("propiedades.txt", tabla);
-    try {
-        calculaCiclo(est, true, OpcionesCiclo{});
-        ADD_FAILURE() << "sin error";
-    } catch (const ErrorEjecucion& e) {
-        EXPECT_NE(std::string(e.what()).find("propiedades.txt"), std::string::npos) << e.what();
-    }
+    rechazaNombrandoLaTabla(est);
     borraArchivo("propiedades.txt");
     EXPECT_THROW(calculaCiclo(est, true, OpcionesCiclo{}), ErrorEjecucion);
 }
@@ -254,12 +259,7 @@ TEST_F(CicloTabla, TablaDanadaDespuesDeLaCorridaSeRechaza) {
         tabla += linea + "\n";
     }
     escribeArchivo("propiedades.txt", tabla);
-    try {
-        calculaCiclo(est, true, OpcionesCiclo{});
-        ADD_FAILURE() << "sin error";
-    } catch (const ErrorEjecucion& e) {
-        EXPECT_NE(std::string(e.what()).find("propiedades.txt"), std::string::npos) << e.what();
-    }
+    rechazaNombrandoLaTabla(est);
 }
 
 }  // namespace
