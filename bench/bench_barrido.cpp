@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "model/barrido.h"
+#include "model/estudio/barrido.h"
 
 namespace {
 

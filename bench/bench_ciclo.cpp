@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "model/carga.h"
-#include "model/ciclo.h"
-#include "model/simular.h"
+#include "model/simulacion/carga.h"
+#include "model/ciclo/ciclo.h"
+#include "model/simulacion/simular.h"
 #include "ejemplo.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <QDoubleSpinBox>
 #include <filesystem>
 
-#include "model/carga.h"
-#include "model/simular.h"
-#include "ui/graficaciclo.h"
-#include "ui/interaccion.h"
+#include "model/simulacion/carga.h"
+#include "model/simulacion/simular.h"
+#include "ui/ciclo/graficaciclo.h"
+#include "ui/comun/interaccion.h"
 #include "ejemplo.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "data/propiedad.h"
-#include "model/carga.h"
-#include "model/simular.h"
+#include "model/simulacion/carga.h"
+#include "model/simulacion/simular.h"
 #include "ejemplo.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "data/operador.h"
-#include "model/carga.h"
-#include "model/estadosim.h"
-#include "model/simular.h"
+#include "model/operador/operador.h"
+#include "model/simulacion/carga.h"
+#include "model/simulacion/estadosim.h"
+#include "model/simulacion/simular.h"
 
 namespace bench {
 

@@ -1,8 +1,8 @@
 #include "cli/barrido_cli.h"
 
 #include "cli/escritura.h"
-#include "model/barrido.h"
-#include "model/barrido_csv.h"
+#include "model/estudio/barrido.h"
+#include "model/estudio/barrido_csv.h"
 
 namespace autoclave::cli {
 

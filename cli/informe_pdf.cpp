@@ -6,7 +6,7 @@
 
 #include "data/error.h"
 #include "documento/pdf.h"
-#include "model/documento.h"
+#include "model/documento/documento.h"
 
 namespace autoclave::cli {
 

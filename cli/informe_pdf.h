@@ -2,10 +2,10 @@
 // The printable report of autoclave-cli's run as a PDF file.
 #include <string>
 
-#include "data/operador.h"
-#include "model/ciclo.h"
-#include "model/estadosim.h"
-#include "model/simular.h"
+#include "model/operador/operador.h"
+#include "model/ciclo/ciclo.h"
+#include "model/simulacion/estadosim.h"
+#include "model/simulacion/simular.h"
 
 namespace autoclave::cli {
 

@@ -13,10 +13,10 @@
 #include "data/carpeta.h"
 #include "data/error.h"
 #include "data/fallo.h"
-#include "model/carga.h"
-#include "model/ciclo.h"
-#include "model/informe.h"
-#include "model/simular.h"
+#include "model/simulacion/carga.h"
+#include "model/ciclo/ciclo.h"
+#include "model/simulacion/informe.h"
+#include "model/simulacion/simular.h"
 
 using namespace autoclave;
 

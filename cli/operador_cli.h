@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/argumentos.h"
-#include "data/operador.h"
+#include "model/operador/operador.h"
 
 namespace autoclave::cli {
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/escritura.h"
-#include "model/informe.h"
+#include "model/simulacion/informe.h"
 
 namespace autoclave::cli {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/estadosim.h"
+#include "model/simulacion/estadosim.h"
 
 namespace autoclave::cli {
 

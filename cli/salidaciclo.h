@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ciclo.h"
+#include "model/ciclo/ciclo.h"
 
 namespace autoclave::cli {
 

@@ -3,7 +3,7 @@
 // the stages shaded and named, schematic stretches dashed.
 #include <QRectF>
 
-#include "model/documento.h"
+#include "model/documento/documento.h"
 
 class QPainter;
 

@@ -4,7 +4,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 
-#include "model/documento.h"
+#include "model/documento/documento.h"
 
 class QPagedPaintDevice;
 class QPainter;

@@ -7,6 +7,8 @@
 # fails: copy it into fuzz/corpus/<target>/ with the fix, so it stays fixed.
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# Lets other clones of the project share ccache's compilations.
+export CCACHE_BASEDIR="$raiz"
 dir="$raiz/build-fuzz"
 segundos="${FUZZ_SEGUNDOS:-60}"
 objetivos=(numeros tablas argumentos cp1252)

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 paquetes=(
-  g++ cmake make
+  g++ cmake make ccache
   qt6-base-dev qt6-translations-l10n qt6-charts-dev qt6-svg-dev
   libqt6opengl6-dev
   nlohmann-json3-dev

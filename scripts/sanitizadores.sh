@@ -4,6 +4,8 @@
 # them: any memory error or undefined behaviour ends the run as a failure.
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# Lets other clones of the project share ccache's compilations.
+export CCACHE_BASEDIR="$raiz"
 dir="$raiz/build-san"
 lanzador=()
 command -v ccache >/dev/null && lanzador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

@@ -5,9 +5,9 @@
 #include <QTranslator>
 
 #include "data/carpeta.h"
-#include "ui/aplicacion.h"
-#include "ui/interaccion.h"
-#include "ui/teclado.h"
+#include "ui/principal/aplicacion.h"
+#include "ui/comun/interaccion.h"
+#include "ui/principal/teclado.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

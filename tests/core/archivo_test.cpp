@@ -16,8 +16,8 @@
 #include "data/error.h"
 #include "data/fallo.h"
 #include "data/propiedad.h"
-#include "model/carga.h"
-#include "model/estadosim.h"
+#include "model/simulacion/carga.h"
+#include "model/simulacion/estadosim.h"
 
 namespace autoclave {
 namespace {

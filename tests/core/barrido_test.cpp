@@ -6,10 +6,10 @@
 
 #include "carpeta_datos.h"
 #include "data/error.h"
-#include "model/barrido.h"
-#include "model/barrido_csv.h"
-#include "model/carga.h"
-#include "model/simular.h"
+#include "model/estudio/barrido.h"
+#include "model/estudio/barrido_csv.h"
+#include "model/simulacion/carga.h"
+#include "model/simulacion/simular.h"
 #include "operador_falso.h"
 #include "tests/comun/vapor_recortado.h"
 

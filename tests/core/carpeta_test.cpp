@@ -10,7 +10,7 @@
 #include "data/error.h"
 #include "data/propiedad.h"
 #include "data/tablas.h"
-#include "model/carga.h"
+#include "model/simulacion/carga.h"
 
 namespace autoclave {
 namespace {

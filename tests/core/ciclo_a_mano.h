@@ -3,7 +3,7 @@
 // one: four stages, a point every 5 s, one stage optionally without data.
 #include <cmath>
 
-#include "model/ciclo.h"
+#include "model/ciclo/ciclo.h"
 
 namespace autoclave::prueba {
 

@@ -8,10 +8,10 @@
 #include "carpeta_datos.h"
 #include "data/error.h"
 #include "data/propiedad.h"
-#include "model/carga.h"
-#include "model/ciclo.h"
-#include "model/enfriamiento.h"
-#include "model/simular.h"
+#include "model/simulacion/carga.h"
+#include "model/ciclo/ciclo.h"
+#include "model/simulacion/enfriamiento.h"
+#include "model/simulacion/simular.h"
 #include "operador_falso.h"
 
 namespace autoclave {

@@ -6,7 +6,7 @@
 
 #include "carpeta_datos.h"
 #include "data/error.h"
-#include "model/coefconvectivo.h"
+#include "model/simulacion/coefconvectivo.h"
 
 namespace autoclave {
 namespace {

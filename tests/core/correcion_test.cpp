@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "carpeta_datos.h"
-#include "data/correcion.h"
+#include "model/simulacion/correcion.h"
 #include "data/error.h"
 #include "operador_falso.h"
 

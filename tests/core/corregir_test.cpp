@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "carpeta_datos.h"
-#include "data/correcion.h"
+#include "model/simulacion/correcion.h"
 #include "data/error.h"
 #include "data/numeros.h"
-#include "model/corregir.h"
+#include "model/simulacion/corregir.h"
 #include "operador_falso.h"
 
 namespace autoclave {

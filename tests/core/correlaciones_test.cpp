@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/error.h"
-#include "model/correlaciones.h"
+#include "model/simulacion/correlaciones.h"
 
 namespace autoclave {
 namespace {

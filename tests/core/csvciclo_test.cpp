@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "model/csvciclo.h"
-#include "model/unidadesciclo.h"
+#include "model/ciclo/csvciclo.h"
+#include "model/ciclo/unidadesciclo.h"
 
 namespace autoclave {
 namespace {

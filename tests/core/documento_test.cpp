@@ -5,9 +5,9 @@
 #include "carpeta_datos.h"
 #include "ciclo_a_mano.h"
 #include "data/error.h"
-#include "model/carga.h"
-#include "model/documento.h"
-#include "model/unidades.h"
+#include "model/simulacion/carga.h"
+#include "model/documento/documento.h"
+#include "model/simulacion/unidades.h"
 #include "operador_falso.h"
 
 namespace autoclave {

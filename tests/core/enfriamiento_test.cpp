@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/enfriamiento.h"
+#include "model/simulacion/enfriamiento.h"
 
 namespace autoclave {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "carpeta_datos.h"
 #include "data/error.h"
-#include "model/carga.h"
-#include "model/informe.h"
+#include "model/simulacion/carga.h"
+#include "model/simulacion/informe.h"
 
 namespace autoclave {
 namespace {

@@ -6,8 +6,8 @@
 #include "data/error.h"
 #include "data/instantanea.h"
 #include "data/tablas.h"
-#include "model/carga.h"
-#include "model/simular.h"
+#include "model/simulacion/carga.h"
+#include "model/simulacion/simular.h"
 #include "operador_falso.h"
 
 namespace autoclave {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/operador.h"
+#include "model/operador/operador.h"
 
 namespace autoclave::prueba {
 

@@ -4,12 +4,12 @@
 #include <functional>
 
 #include "carpeta_datos.h"
-#include "data/correcion.h"
+#include "model/simulacion/correcion.h"
 #include "data/error.h"
 #include "data/numeros.h"
-#include "model/carga.h"
-#include "model/informe.h"
-#include "model/simular.h"
+#include "model/simulacion/carga.h"
+#include "model/simulacion/informe.h"
+#include "model/simulacion/simular.h"
 #include "operador_falso.h"
 
 namespace autoclave {

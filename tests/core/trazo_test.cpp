@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/trazo.h"
+#include "model/ciclo/trazo.h"
 
 namespace autoclave {
 namespace {

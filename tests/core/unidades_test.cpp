@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/unidades.h"
+#include "model/simulacion/unidades.h"
 
 namespace autoclave {
 namespace {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "carpeta_datos.h"
-#include "data/correcion.h"
+#include "model/simulacion/correcion.h"
 #include "data/error.h"
 #include "data/propiedad.h"
-#include "model/coefconvectivo.h"
+#include "model/simulacion/coefconvectivo.h"
 #include "operador_falso.h"
 
 namespace autoclave {

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "documento/pdf.h"
-#include "model/carga.h"
-#include "model/documento.h"
-#include "model/unidades.h"
+#include "model/simulacion/carga.h"
+#include "model/documento/documento.h"
+#include "model/simulacion/unidades.h"
 #include "poppler.h"
 #include "tests/core/carpeta_datos.h"
 #include "tests/core/ciclo_a_mano.h"

@@ -15,8 +15,8 @@
 #include <memory>
 #include <ostream>
 
-#include "ui/form1.h"
-#include "ui/interaccion.h"
+#include "ui/principal/form1.h"
+#include "ui/comun/interaccion.h"
 
 // Readable failures.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "ui/teclado.h"
+#include "ui/principal/teclado.h"
 
 namespace {
 

@@ -22,10 +22,10 @@
 #include <cmath>
 
 #include "apoyo.h"
-#include "ui/estudio.h"
-#include "ui/laminas.h"
-#include "ui/paleta.h"
-#include "ui/ventanas.h"
+#include "ui/estudio/estudio.h"
+#include "ui/principal/laminas.h"
+#include "ui/comun/paleta.h"
+#include "ui/principal/ventanas.h"
 
 namespace {
 

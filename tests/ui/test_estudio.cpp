@@ -17,9 +17,9 @@
 #include <QValueAxis>
 
 #include "apoyo.h"
-#include "model/barrido_csv.h"
+#include "model/estudio/barrido_csv.h"
 #include "tests/comun/vapor_recortado.h"
-#include "ui/estudio.h"
+#include "ui/estudio/estudio.h"
 
 using autoclave::DialectoCsv;
 

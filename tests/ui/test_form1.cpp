@@ -20,7 +20,7 @@
 
 #include "apoyo.h"
 #include "data/valor.h"
-#include "model/estadosim.h"
+#include "model/simulacion/estadosim.h"
 
 using autoclave::EstadoSim;
 using autoclave::Valor;

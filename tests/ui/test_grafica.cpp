@@ -18,8 +18,8 @@
 #include <cmath>
 
 #include "apoyo.h"
-#include "ui/graficaciclo.h"
-#include "ui/graficaetapas.h"
+#include "ui/ciclo/graficaciclo.h"
+#include "ui/ciclo/graficaetapas.h"
 
 namespace {
 

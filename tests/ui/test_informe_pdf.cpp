@@ -16,7 +16,7 @@
 
 #include "apoyo.h"
 #include "data/numeros.h"
-#include "ui/graficaciclo.h"
+#include "ui/ciclo/graficaciclo.h"
 #include <QDoubleSpinBox>
 #include "tests/documento/poppler.h"
 

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 
 #include "apoyo.h"
-#include "model/estadosim.h"
+#include "model/simulacion/estadosim.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 
 #include "apoyo.h"
 #include "data/cp1252.h"
-#include "model/informe.h"
-#include "ui/aplicacion.h"
-#include "ui/ventanas.h"
+#include "model/simulacion/informe.h"
+#include "ui/principal/aplicacion.h"
+#include "ui/principal/ventanas.h"
 
 namespace {
 

@@ -1,0 +1,155 @@
+#include "model/documento/documento.h"
+
+#include "data/error.h"
+#include "data/numeros.h"
+#include "model/simulacion/unidades.h"
+
+namespace autoclave {
+
+namespace {
+
+// The unit as printed: degrees get their sign, the other entries stay as the lists show them.
+std::string unidadLegible(const std::string& entrada) {
+    if (entrada == "C") return "°C";
+    if (entrada == "F") return "°F";
+    return entrada;
+}
+
+std::string unidadDe(const std::string& lista, int indice) {
+    const std::vector<std::string>& e = entradasLista(lista);
+    if (indice < 0 || indice >= static_cast<int>(e.size()))
+        throw ErrorEjecucion("La lista " + lista + " no tiene la unidad " + std::to_string(indice));
+    return unidadLegible(e[static_cast<size_t>(indice)]);
+}
+
+std::string convertido(const EstadoSim& est, const std::string& lista, int indice) {
+    auto r = conversion(est, lista, indice);
+    if (!r) throw ErrorEjecucion("La lista " + lista + " no convierte a la unidad " + std::to_string(indice));
+    return r->texto;
+}
+
+// A result in its base unit and, when the operator chose another, in that one, with the box's digits.
+FilaDocumento fila(const EstadoSim& est, const VistasCajas& vistas, const ListaResultado& r, const char* etiqueta) {
+    FilaDocumento f{etiqueta, convertido(est, r.lista, r.base), unidadDe(r.lista, r.base), {}, {}};
+    auto v = vistas.find(r.lista);
+    if (v == vistas.end() || v->second.indice < 0) return f;
+    const VistaCaja& vista = v->second;
+    const std::string enCaja = vista.texto ? *vista.texto : convertido(est, r.lista, vista.indice);
+    if (vista.indice == r.base) {
+        f.valor = enCaja;
+    } else {
+        f.valorElegido = enCaja;
+        f.unidadElegida = unidadDe(r.lista, vista.indice);
+    }
+    return f;
+}
+
+const ListaResultado& resultado(const std::string& lista) {
+    for (const ListaResultado& r : listasResultado())
+        if (lista == r.lista) return r;
+    throw ErrorEjecucion("La lista " + lista + " no es de resultados");
+}
+
+std::string minutos(float segundos) { return formatea(segundos / 60.0, "###0.00"); }
+
+// Small values keep their digits: the venting stage delivers thousandths of a minute or less.
+std::string f0Texto(const std::optional<float>& f0) {
+    if (!f0) return "sin datos";
+    return formatea(*f0, *f0 > 0 && *f0 < 0.01f ? "0.00E+00" : "###0.000");
+}
+
+}  // namespace
+
+const std::vector<ListaResultado>& listasResultado() {
+    static const std::vector<ListaResultado> listas = {
+        {"Combo7", "Text7", 0},   {"Combo1", "Text5", 2},   {"Combo2", "Text6", 1},   {"Combo8", "Text8", 0},
+        {"Combo9", "Text9", 1},   {"Combo11", "Text11", 1}, {"Combo10", "Text10", 0}, {"Combo12", "Text12", 2},
+        {"Combo13", "Text13", 0}, {"Combo14", "Text14", 0}, {"Combo16", "Text16", 2}, {"Combo15", "Text15", 0}};
+    return listas;
+}
+
+VistasCajas vistasDe(Operador& op) {
+    VistasCajas v;
+    for (const ListaResultado& r : listasResultado()) {
+        std::string texto = op.texto(r.caja);
+        v[r.lista] = {op.indice(r.lista), texto.empty() ? std::nullopt : std::optional<std::string>(std::move(texto))};
+    }
+    return v;
+}
+
+std::string Documento::pagina(int n, int total) const {
+    return "Página " + std::to_string(n) + " de " + std::to_string(total);
+}
+
+Documento documentoInforme(const EstadoSim& est, const EntradaSim& entrada, const VistasCajas& vistas,
+                           const Ciclo& ciclo, const std::string& fechaHora) {
+    Documento d;
+    d.titulo = "Informe de la simulación del autoclave";
+    d.subtitulo = "Corrida del " + fechaHora;
+    d.programa = "Quelvaro · simulador de un autoclave vertical de vapor";
+
+    d.tituloEntradas = "Condiciones de la corrida";
+    d.entradas = {
+        {"Temperatura seleccionada en el registrador", entrada.textoTemperatura, unidadDe("Combo5", entrada.unidadTemperatura), {}, {}},
+        {"Temperatura ambiente", entrada.textoAmbiente, unidadDe("Combo3", entrada.unidadAmbiente), {}, {}},
+        {"Presión barométrica", entrada.textoPresion, unidadDe("Combo4", entrada.unidadPresion), {}, {}},
+        {"Aspersores", entrada.aspersoresAbiertos ? "Abiertos" : "Cerrados", {}, {}, {}},
+        {"Opción de calores", est.ros == 0 ? "Solamente Correlaciones" : "Correlacion-Ecuaciones", {}, {}, {}},
+        // The run's own corrected pressure; the box shows only what "Corregir Presion" last wrote.
+        fila(est, {{"Combo15", {vistas.count("Combo15") ? vistas.at("Combo15").indice : 0, std::nullopt}}},
+             resultado("Combo15"), "Presión barométrica corregida"),
+    };
+
+    d.tituloResultados = "Resultados por etapa";
+    d.columnasResultados = {"Magnitud", "Unidad base", "Unidad elegida"};
+    auto filas = [&](std::initializer_list<std::pair<const char*, const char*>> lista) {
+        std::vector<FilaDocumento> v;
+        for (auto [combo, etiqueta] : lista) v.push_back(fila(est, vistas, resultado(combo), etiqueta));
+        return v;
+    };
+    d.etapas = {
+        {"Etapa de Venteo", filas({{"Combo7", "Tiempo de venteo"}})},
+        {"Etapa de Cocción", filas({{"Combo1", "Temperatura interna"},
+                                   {"Combo2", "Presión interna"},
+                                   {"Combo8", "Tiempo de estabilización"},
+                                   {"Combo9", "Calor perdido al ambiente"},
+                                   {"Combo11", "Calor aprovechable"},
+                                   {"Combo10", "Flujo de condensado"},
+                                   {"Combo12", "Temperatura del condensado"}})},
+        {"Etapa de Enfriamiento", filas({{"Combo13", "Tiempo de enfriamiento"},
+                                        {"Combo14", "Nivel del agua final"},
+                                        {"Combo16", "Temperatura interna final"}})},
+    };
+
+    d.tituloCiclo = "Ciclo completo y letalidad";
+    d.ciclo = ciclo;
+    const OpcionesCiclo& o = ciclo.opciones;
+    d.parametrosCiclo = {
+        {"Tiempo de proceso", textoDefecto(o.tiempoProcesoMin), "min", {}, {}},
+        {"Temperatura de referencia (Tref)", textoDefecto(o.trefF), "°F", {}, {}},
+        {"Valor z", textoDefecto(o.zF), "°F", {}, {}},
+    };
+    d.ejeTiempo = "Tiempo desde la entrada del vapor (min)";
+    d.ejeTemperatura = "Temperatura interna (°F)";
+    d.ejePresion = "Presión absoluta (psia)";
+    d.leyendaTemperatura = "Temperatura interna";
+    d.leyendaEsquematica = "Trazo discontinuo: tramo esquemático, no es un modelo";
+    d.leyendaPresion = "Presión absoluta";
+
+    d.columnasF0 = {"Etapa", "Inicio (min)", "Fin (min)", "F0 (min)"};
+    for (const TramoCiclo& t : ciclo.tramos)
+        d.f0.push_back({nombreEtapa(t.etapa), minutos(t.inicio), minutos(t.fin), f0Texto(t.f0)});
+    const float fin = ciclo.tramos.empty() ? 0.0f : ciclo.tramos.back().fin;
+    d.f0.push_back({"Total", minutos(0), minutos(fin), f0Texto(ciclo.f0)});
+
+    d.notas.push_back("F0 = (1/60) ∫ 10^((T − Tref)/z) dt, en minutos a Tref. Es la letalidad de la atmósfera del "
+                      "autoclave: una cota superior de la que recibe el punto de calentamiento más lento de los envases.");
+    d.notas.push_back("Las temperaturas del Venteo y de la Estabilizacion son rectas esquemáticas que muestran la "
+                      "tendencia; no son un modelo del calentamiento.");
+    if (!ciclo.enfriamientoConDatos)
+        d.notas.push_back("La temperatura del registrador queda fuera de la banda de los ajustes de enfriamiento: "
+                          "el Enfriamiento no tiene temperatura, presión ni nivel, ni F0.");
+    return d;
+}
+
+}  // namespace autoclave

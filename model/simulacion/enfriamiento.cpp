@@ -1,0 +1,93 @@
+#include "model/simulacion/enfriamiento.h"
+
+#include <array>
+
+#include "data/interpola.h"
+#include "data/numeros.h"
+
+namespace autoclave {
+
+namespace {
+
+struct Coeficientes {
+    double a, b, c;
+};
+using Curvas = std::array<Coeficientes, 5>;
+
+// Recorder temperatures (°F) of the fitted curves.
+constexpr std::array<float, 5> kAnclas = {218.0f, 230.0f, 242.0f, 250.0f, 258.0f};
+
+// Cooling time t = c0 − c1·T + c2·T².
+constexpr Coeficientes kTiempoAbiertos = {46921.9, 413.427, 0.914114};
+constexpr Coeficientes kTiempoCerrados = {13625.5, 139.022, 0.357175};
+
+// Water level L(t) = −a·t² + b·t + c, cm.
+constexpr Curvas kNivelAbiertos = {{{0.0002, 0.101, 0.464},
+                                    {0.0001, 0.0821, 0.7648},
+                                    {0.00004, 0.0524, 1.8983},
+                                    {0.00001, 0.0377, 1.7883},
+                                    {0.000002, 0.0215, 2.2981}}};
+constexpr Curvas kNivelCerrados = {{{0.00009, 0.0763, 0.8681},
+                                    {0.00003, 0.0531, 1.4768},
+                                    {0.000008, 0.0357, 2.0529},
+                                    {0.000004, 0.025, 2.2023},
+                                    {0.000002, 0.016, 1.3511}}};
+
+// Internal temperature Θ(t) = a·t² − b·t + c, °F.
+constexpr Curvas kTemperaturaAbiertos = {{{0.0006, 0.5079, 239.34},
+                                          {0.0007, 0.4832, 240.61},
+                                          {0.0006, 0.428, 254.62},
+                                          {0.0002, 0.2334, 252.95},
+                                          {0.00008, 0.1736, 260.63}}};
+constexpr Curvas kTemperaturaCerrados = {{{0.0006, 0.4551, 237.39},
+                                          {0.0003, 0.3463, 243.09},
+                                          {0.0001, 0.1815, 236.92},
+                                          {0.00002, 0.081, 229.32},
+                                          {0.000004, 0.0592, 246.84}}};
+
+// The curve of the anchor at T, or the straight line in T between the curves
+// of the two anchors around it; none below the first and above the last anchor.
+template <typename Curva>
+std::optional<float> porBandas(float T, Curva curva) {
+    for (size_t k = 0; k < kAnclas.size(); ++k) {
+        if (T == kAnclas[k]) return curva(k);
+        if (k + 1 < kAnclas.size() && T > kAnclas[k] && T < kAnclas[k + 1])
+            return interpola(kAnclas[k], kAnclas[k + 1], curva(k), curva(k + 1), T);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+float tiempoenfria(float T, bool abiertos) {
+    const Coeficientes& k = abiertos ? kTiempoAbiertos : kTiempoCerrados;
+    double t = T;
+    double u = k.a - k.b * t;
+    return guarda(k.c * t * t + u, "el tiempo de enfriamiento");
+}
+
+std::optional<float> nivelEnfriando(float T, bool abiertos, double t) {
+    const Curvas& curvas = abiertos ? kNivelAbiertos : kNivelCerrados;
+    return porBandas(T, [&](size_t k) {
+        const Coeficientes& c = curvas[k];
+        return guarda(-c.a * t * t + c.b * t + c.c, "el nivel del agua");
+    });
+}
+
+std::optional<float> temperaturaEnfriando(float T, bool abiertos, double t) {
+    const Curvas& curvas = abiertos ? kTemperaturaAbiertos : kTemperaturaCerrados;
+    return porBandas(T, [&](size_t k) {
+        const Coeficientes& c = curvas[k];
+        return guarda(c.a * t * t - c.b * t + c.c, "la temperatura interna final");
+    });
+}
+
+float nivenfria(float T, bool abiertos) {
+    return nivelEnfriando(T, abiertos, tiempoenfria(T, abiertos)).value_or(0.0f);
+}
+
+float temperenfria(float T, bool abiertos) {
+    return temperaturaEnfriando(T, abiertos, tiempoenfria(T, abiertos)).value_or(0.0f);
+}
+
+}  // namespace autoclave

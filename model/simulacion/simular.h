@@ -1,0 +1,34 @@
+#pragma once
+// The simulation run started by "Simular": reads the inputs, insists on a
+// valid recorder temperature and valid ambient conditions, computes the
+// venting, cooking and cooling stages and writes every result box.
+#include "model/operador/operador.h"
+#include "model/simulacion/estadosim.h"
+
+namespace autoclave {
+
+// mmHg → psi factor the run applies to the corrected barometric pressure
+// (the typed pressure uses 0.0193368421053).
+inline constexpr double kMmHgAPsiCorregida = 0.0193368421;
+
+// What the run reads from the main window.
+struct EntradaSim {
+    std::string textoTemperatura;  // Text1
+    int unidadTemperatura = 2;     // Combo5: 0 "C", 1 "K", 2 "F"
+    std::string textoAmbiente;     // Text3
+    int unidadAmbiente = 0;        // Combo3: 0 "C", 1 "K", 2 "F"
+    std::string textoPresion;      // Text4
+    int unidadPresion = 0;         // Combo4: 0 "mmHg", 1 "Psi", 2 "KPa"
+    bool aspersoresAbiertos = true;
+};
+
+EntradaSim leeEntradas(Operador& op);
+
+// Runs one simulation. The run works on a copy of `est` and on buffered box
+// writes and list selections; only when it completes are both committed, so
+// a run-time error (thrown as ErrorEjecucion) or a cancelled input box leaves
+// `est`, every box and every list as they were. Returns false when the
+// operator cancelled a dialog.
+bool simular(EstadoSim& est, Operador& op);
+
+}  // namespace autoclave

@@ -1,0 +1,356 @@
+#include "ui/ciclo/graficaciclo.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "model/ciclo/csvciclo.h"
+#include "model/ciclo/trazo.h"
+#include "ui/comun/fallos.h"
+#include "ui/ciclo/graficaetapas.h"
+#include "ui/comun/interaccion.h"
+
+using autoclave::EtapaCiclo;
+using autoclave::UnidadesCiclo;
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+const QColor kTemperatura(192, 57, 43), kPresion(36, 113, 163), kF0(30, 132, 73), kNivel(125, 60, 152);
+
+QDoubleSpinBox* numero(double min, double max, double valor, const QString& sufijo, const QString& accesible) {
+    auto* s = new QDoubleSpinBox;
+    s->setRange(min, max);
+    s->setDecimals(1);
+    s->setValue(valor);
+    s->setSuffix(sufijo);
+    s->setAccessibleName(accesible);
+    s->setToolTip(accesible);
+    return s;
+}
+
+// The line as drawn: points closer than a ten-thousandth of its span to the
+// line through their neighbours are left out, which keeps long holds cheap.
+QList<QPointF> traza(const std::vector<autoclave::PuntoTrazo>& puntos) {
+    if (puntos.empty()) return {};
+    auto [min, max] = std::minmax_element(puntos.begin(), puntos.end(),
+                                          [](const auto& a, const auto& b) { return a.y < b.y; });
+    QList<QPointF> r;
+    for (const auto& p : autoclave::simplificaTrazo(puntos, (max->y - min->y) * 1e-4)) r.append({p.x, p.y});
+    return r;
+}
+
+QString f0Texto(const std::optional<float>& f0) {
+    return f0 ? QString::number(double(*f0), 'f', 4) : QStringLiteral("sin datos");
+}
+
+}  // namespace
+
+GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
+    setObjectName(QStringLiteral("GraficaCiclo"));
+    setWindowTitle(QStringLiteral("Gráfica del ciclo"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    tiempo_ = numero(0, autoclave::kTiempoProcesoMax, 20, QStringLiteral(" min"), QStringLiteral("Tiempo de proceso en minutos"));
+    tiempo_->setObjectName(QStringLiteral("tiempoProceso"));
+    tref_ = numero(autoclave::kTrefMin, autoclave::kTrefMax, 250, QStringLiteral(" ºF"),
+                   QStringLiteral("Temperatura de referencia Tref en grados Fahrenheit"));
+    tref_->setObjectName(QStringLiteral("tref"));
+    z_ = numero(autoclave::kZMin, autoclave::kZMax, 18, QStringLiteral(" ºF"), QStringLiteral("Valor z en grados Fahrenheit"));
+    z_->setObjectName(QStringLiteral("z"));
+    unidades_ = new QComboBox;
+    unidades_->setObjectName(QStringLiteral("unidades"));
+    unidades_->addItems({QStringLiteral("ºF y psia"), QStringLiteral("ºC y kPa")});
+    // Qt's Linux bridge names a drop-down list by its selected entry; the
+    // list's own name then travels as the description.
+    unidades_->setAccessibleName(QStringLiteral("Unidades de la gráfica"));
+    unidades_->setAccessibleDescription(unidades_->accessibleName());
+
+    auto etiqueta = [](const QString& texto, QWidget* de) {
+        auto* l = new QLabel(texto);
+        l->setBuddy(de);
+        return l;
+    };
+    auto boton = [this](const QString& texto, const char* nombre) {
+        auto* b = new QPushButton(texto);
+        b->setObjectName(QLatin1String(nombre));
+        b->setEnabled(false);
+        return b;
+    };
+    QPushButton* png = boton(QStringLiteral("Exportar &PNG…"), "exportaPng");
+    QPushButton* svg = boton(QStringLiteral("Exportar &SVG…"), "exportaSvg");
+    QPushButton* csv = boton(QStringLiteral("Exportar &CSV…"), "exportaCsv");
+
+    auto* entradas = new QHBoxLayout;
+    entradas->addWidget(etiqueta(QStringLiteral("&Tiempo de proceso:"), tiempo_));
+    entradas->addWidget(tiempo_);
+    entradas->addSpacing(12);
+    entradas->addWidget(etiqueta(QStringLiteral("T&ref:"), tref_));
+    entradas->addWidget(tref_);
+    entradas->addSpacing(12);
+    entradas->addWidget(etiqueta(QStringLiteral("&z:"), z_));
+    entradas->addWidget(z_);
+    entradas->addSpacing(12);
+    entradas->addWidget(etiqueta(QStringLiteral("&Unidades:"), unidades_));
+    entradas->addWidget(unidades_);
+    entradas->addStretch(1);
+    entradas->addWidget(png);
+    entradas->addWidget(svg);
+    entradas->addWidget(csv);
+
+    estados_ = new GraficaEtapas;
+    estados_->setObjectName(QStringLiteral("graficaEstados"));
+    estados_->setAccessibleName(QStringLiteral("Temperatura y presión absoluta del autoclave en el tiempo"));
+    estados_->chart()->setTitle(QStringLiteral("Temperatura y presión"));
+    letalidad_ = new GraficaEtapas;
+    letalidad_->setObjectName(QStringLiteral("graficaLetalidad"));
+    letalidad_->setAccessibleName(QStringLiteral("F0 acumulado y nivel de agua en el tiempo"));
+    letalidad_->chart()->setTitle(QStringLiteral("Letalidad acumulada y nivel de agua"));
+    Series& s = series_;
+    s.temperaturaEsquema = estados_->agregaSerie(
+        QStringLiteral("Temperatura (esquemática)"), kTemperatura, true, false);
+    s.temperatura = estados_->agregaSerie(QStringLiteral("Temperatura"), kTemperatura, false, false);
+    s.presionEsquema = estados_->agregaSerie(
+        QStringLiteral("Presión (esquemática)"), kPresion, true, true);
+    s.presion = estados_->agregaSerie(QStringLiteral("Presión absoluta"), kPresion, false, true);
+    s.f0 = letalidad_->agregaSerie(QStringLiteral("F0 acumulado"), kF0, false, false);
+    s.nivel = letalidad_->agregaSerie(QStringLiteral("Nivel de agua (enfriamiento)"), kNivel, false, true);
+    letalidad_->tituloEjes(QStringLiteral("F0 (min)"), QStringLiteral("Nivel de agua (cm)"));
+
+    graficas_ = new QWidget;
+    graficas_->setObjectName(QStringLiteral("graficas"));
+    auto* columna = new QVBoxLayout(graficas_);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->addWidget(estados_, 3);
+    columna->addWidget(letalidad_, 2);
+
+    tabla_ = new QTableWidget(5, 4);
+    tabla_->setObjectName(QStringLiteral("tablaF0"));
+    tabla_->setAccessibleName(QStringLiteral("F0 por etapa"));
+    tabla_->setHorizontalHeaderLabels(
+        {QStringLiteral("Etapa"), QStringLiteral("Inicio"), QStringLiteral("Fin"), QStringLiteral("F0")});
+    tabla_->verticalHeader()->hide();
+    // Tab leaves the table for the next control; the arrows move between cells.
+    tabla_->setTabKeyNavigation(false);
+    tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabla_->setSelectionMode(QAbstractItemView::NoSelection);
+    tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tabla_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tabla_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabla_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabla_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+
+    auto* nota = new QLabel(QStringLiteral(
+        "F0 es la letalidad de la atmósfera del autoclave: una cota superior de la que recibe el punto de "
+        "calentamiento más lento de los envases, que se calienta después y más despacio.\n\n"
+        "Las líneas discontinuas (esquemáticas) del venteo y la estabilización son rectas entre sus extremos, "
+        "no un modelo del calentamiento; su F0 es el de esas rectas."));
+    nota->setObjectName(QStringLiteral("nota"));
+    nota->setWordWrap(true);
+    sinDatos_ = new QLabel(QStringLiteral(
+        "Sin datos de enfriamiento: las curvas de enfriamiento sólo cubren temperaturas del registrador de "
+        "218 a 258 ºF, así que el enfriamiento no tiene temperatura, presión ni nivel y el F0 total queda sin valor."));
+    sinDatos_->setObjectName(QStringLiteral("sinDatos"));
+    sinDatos_->setWordWrap(true);
+    sinDatos_->hide();
+
+    auto* lado = new QVBoxLayout;
+    auto* titulo = new QLabel(QStringLiteral("Tiempos y F0 por etapa, en minutos, con el Tref y la z de arriba:"));
+    titulo->setWordWrap(true);
+    lado->addWidget(titulo);
+    lado->addWidget(tabla_);
+    lado->addWidget(nota);
+    lado->addWidget(sinDatos_);
+    lado->addStretch(1);
+    auto* ladoW = new QWidget;
+    ladoW->setLayout(lado);
+    ladoW->setFixedWidth(300);
+
+    auto* cuerpo = new QHBoxLayout;
+    cuerpo->addWidget(graficas_, 1);
+    cuerpo->addWidget(ladoW);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(entradas);
+    todo->addLayout(cuerpo, 1);
+    resize(1000, 720);
+    colorAviso();
+
+    for (QDoubleSpinBox* e : {tiempo_, tref_, z_})
+        connect(e, &QDoubleSpinBox::valueChanged, this, &GraficaCiclo::redibuja);
+    connect(unidades_, &QComboBox::currentIndexChanged, this, &GraficaCiclo::redibuja);
+    connect(png, &QPushButton::clicked, this, [this] {
+        exporta(QStringLiteral("Exportar la gráfica como PNG"), QStringLiteral("Imagen PNG (*.png)"),
+                QStringLiteral("png"), &GraficaCiclo::exportaPng);
+    });
+    connect(svg, &QPushButton::clicked, this, [this] {
+        exporta(QStringLiteral("Exportar la gráfica como SVG"), QStringLiteral("Imagen SVG (*.svg)"),
+                QStringLiteral("svg"), &GraficaCiclo::exportaSvg);
+    });
+    connect(csv, &QPushButton::clicked, this, [this] {
+        exporta(QStringLiteral("Exportar los puntos como CSV"), QStringLiteral("Valores separados por comas (*.csv)"),
+                QStringLiteral("csv"), &GraficaCiclo::exportaCsv);
+    });
+}
+
+// The window follows the desktop's colours; the warning stays a warm colour
+// that reads on a light or a dark window.
+void GraficaCiclo::colorAviso() {
+    const bool oscura = palette().color(QPalette::Window).lightness() < 128;
+    QPalette p = sinDatos_->palette();
+    p.setColor(QPalette::WindowText, oscura ? QColor(0xfd, 0xba, 0x74) : QColor(0x9a, 0x34, 0x12));
+    sinDatos_->setPalette(p);
+}
+
+void GraficaCiclo::changeEvent(QEvent* evento) {
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::PaletteChange || evento->type() == QEvent::ApplicationPaletteChange) colorAviso();
+}
+
+autoclave::OpcionesCiclo GraficaCiclo::opciones() const {
+    return {float(tiempo_->value()), float(tref_->value()), float(z_->value())};
+}
+
+UnidadesCiclo GraficaCiclo::unidades() const {
+    return unidades_->currentIndex() == 1 ? UnidadesCiclo::Internacionales : UnidadesCiclo::Inglesas;
+}
+
+void GraficaCiclo::muestraCorrida(const autoclave::EstadoSim& est, bool abiertos) {
+    est_ = est;
+    abiertos_ = abiertos;
+    redibuja();
+}
+
+void GraficaCiclo::redibuja() {
+    if (!est_) return;
+    const Series& s = series_;
+    if (!sinFallos(io_, this, [this] { ciclo_ = autoclave::calculaCiclo(*est_, abiertos_, opciones()); })) {
+        // Nothing of a cycle that could not be computed stays on show.
+        ciclo_.reset();
+        for (QLineSeries* l : {s.temperaturaEsquema, s.temperatura, s.presionEsquema, s.presion, s.f0, s.nivel})
+            l->clear();
+        for (auto* b : findChildren<QPushButton*>()) b->setEnabled(false);
+        return;
+    }
+    const autoclave::Ciclo& c = *ciclo_;
+    const UnidadesCiclo u = unidades();
+
+    std::vector<autoclave::PuntoTrazo> tEsq, t, pEsq, p, f0, nivel;
+    for (const autoclave::PuntoCiclo& punto : c.puntos) {
+        const double x = punto.t / 60.0;
+        const bool esquema = c.tramos[static_cast<size_t>(punto.etapa)].esquematica;
+        if (punto.temperatura) (esquema ? tEsq : t).push_back({x, autoclave::temperaturaEn(*punto.temperatura, u)});
+        if (punto.presion) (esquema ? pEsq : p).push_back({x, autoclave::presionEn(*punto.presion, u)});
+        if (punto.f0) f0.push_back({x, *punto.f0});
+        if (punto.nivel) nivel.push_back({x, *punto.nivel});
+    }
+    s.temperaturaEsquema->replace(traza(tEsq));
+    s.temperatura->replace(traza(t));
+    s.presionEsquema->replace(traza(pEsq));
+    s.presion->replace(traza(p));
+    s.f0->replace(traza(f0));
+    s.nivel->replace(traza(nivel));
+
+    estados_->tituloEjes(QStringLiteral("Temperatura (%1)").arg(qs(autoclave::simboloTemperatura(u))),
+                         QStringLiteral("Presión absoluta (%1)").arg(qs(autoclave::simboloPresion(u))));
+    for (GraficaEtapas* g : {estados_, letalidad_}) {
+        g->etapas(c.tramos);
+        g->ajustaEjes();
+    }
+
+    auto celda = [this](int fila, int col, const QString& texto) {
+        auto* item = new QTableWidgetItem(texto);
+        if (col > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        tabla_->setItem(fila, col, item);
+    };
+    for (size_t i = 0; i < c.tramos.size(); ++i) {
+        const autoclave::TramoCiclo& tr = c.tramos[i];
+        const int fila = int(i);
+        celda(fila, 0, qs(autoclave::nombreEtapa(tr.etapa)));
+        celda(fila, 1, QString::number(tr.inicio / 60.0, 'f', 2));
+        celda(fila, 2, QString::number(tr.fin / 60.0, 'f', 2));
+        celda(fila, 3, f0Texto(tr.f0));
+    }
+    celda(4, 0, QStringLiteral("Total"));
+    celda(4, 1, QString());
+    celda(4, 2, QString::number(c.tramos.back().fin / 60.0, 'f', 2));
+    celda(4, 3, f0Texto(c.f0));
+    sinDatos_->setVisible(!c.enfriamientoConDatos);
+    for (auto* b : findChildren<QPushButton*>()) b->setEnabled(true);
+    ++dibujos_;
+}
+
+void GraficaCiclo::exporta(const QString& titulo, const QString& filtro, const QString& extension,
+                           bool (GraficaCiclo::*escribe)(const QString&)) {
+    const QString propuesto = QDir::home().filePath(QStringLiteral("ciclo.") + extension);
+    const std::optional<QString> ruta = io_.archivoGuardar(this, titulo, propuesto, filtro, extension);
+    if (!ruta || ruta->isEmpty()) return;
+    sinFallos(io_, this, [&] { (this->*escribe)(*ruta); });
+}
+
+void GraficaCiclo::falloGuardar(const QString& ruta, const QString& razon) {
+    io_.mensaje(this, QStringLiteral("No se pudo guardar en %1: %2").arg(QDir::toNativeSeparators(ruta), razon),
+                QStringLiteral("ERROR"), true);
+}
+
+bool GraficaCiclo::exportaPng(const QString& ruta) {
+    QSaveFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly)) {
+        falloGuardar(ruta, archivo.errorString());
+        return false;
+    }
+    const QPixmap imagen = graficas_->grab();
+    if (!imagen.save(&archivo, "PNG") || !archivo.commit()) {
+        falloGuardar(ruta, archivo.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool GraficaCiclo::exportaSvg(const QString& ruta) {
+    QSaveFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly)) {
+        falloGuardar(ruta, archivo.errorString());
+        return false;
+    }
+    QSvgGenerator svg;
+    svg.setOutputDevice(&archivo);
+    svg.setSize(graficas_->size());
+    svg.setViewBox(QRect(QPoint(0, 0), graficas_->size()));
+    svg.setTitle(windowTitle());
+    svg.setDescription(QStringLiteral("Temperatura, presión, nivel y F0 del ciclo del autoclave"));
+    QPainter pintor;
+    bool bien = pintor.begin(&svg);
+    if (bien) {
+        graficas_->render(&pintor);
+        bien = pintor.end();
+    }
+    if (!bien || !archivo.commit()) {
+        falloGuardar(ruta, archivo.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool GraficaCiclo::exportaCsv(const QString& ruta) {
+    if (!ciclo_) return false;
+    const std::string texto = autoclave::csvCiclo(*ciclo_, unidades());
+    QSaveFile archivo(ruta);
+    bool bien = archivo.open(QIODevice::WriteOnly);
+    if (bien) bien = archivo.write(texto.data(), qint64(texto.size())) == qint64(texto.size());
+    if (bien) bien = archivo.commit();
+    if (!bien) falloGuardar(ruta, archivo.errorString());
+    return bien;
+}

@@ -1,0 +1,404 @@
+#include "ui/estudio/estudio.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLegend>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QTableView>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+
+#include "data/numeros.h"
+#include "model/simulacion/unidades.h"
+#include "ui/comun/fallos.h"
+#include "ui/comun/interaccion.h"
+#include "ui/estudio/modelobarrido.h"
+
+using autoclave::AspersoresBarrido;
+using autoclave::DialectoCsv;
+using autoclave::FilaBarrido;
+using autoclave::ParametrosBarrido;
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+const QString kFiltroComa = QStringLiteral("CSV con comas y punto decimal (*.csv)");
+const QString kFiltroPuntoYComa = QStringLiteral("CSV con punto y coma y coma decimal, hojas de cálculo en español (*.csv)");
+
+QLineEdit* campo(QWidget* padre, const char* nombre, const QString& accesible, const QString& texto) {
+    auto* c = new QLineEdit(texto, padre);
+    c->setObjectName(QString::fromLatin1(nombre));
+    c->setAccessibleName(accesible);
+    return c;
+}
+
+QComboBox* lista(QWidget* padre, const char* nombre, const QString& accesible, const QStringList& entradas, int indice) {
+    auto* l = new QComboBox(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    // Qt's Linux bridge names a drop-down list by its selected entry; the
+    // list's own name then travels as the description.
+    l->setAccessibleName(accesible);
+    l->setAccessibleDescription(accesible);
+    l->addItems(entradas);
+    l->setCurrentIndex(indice);
+    return l;
+}
+
+QStringList entradas(const std::string& listaVentana) {
+    QStringList r;
+    for (const std::string& e : autoclave::entradasLista(listaVentana)) r << qs(e);
+    return r;
+}
+
+// A caption with an access key for `companero`. The width a label reports
+// for such a text can fall a pixel or two short of what it draws.
+QLabel* etiqueta(const QString& texto, QWidget* companero) {
+    auto* e = new QLabel(texto, companero->parentWidget());
+    e->setBuddy(companero);
+    QString visible = texto;
+    visible.remove(QLatin1Char('&'));
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(visible) + 4);
+    return e;
+}
+
+// A temperature box's text, with the program's own number reading.
+double numero(const QLineEdit* c, const char* que) { return autoclave::leeDouble(c->text().toStdString(), que); }
+
+// More points than a chart can show apart are thinned evenly, keeping the last.
+constexpr std::size_t kPuntosGrafica = 4000;
+
+}  // namespace
+
+Estudio::Estudio(Interaccion& io, const ParametrosBarrido& inicial) : io_(io) {
+    setObjectName(QStringLiteral("estudio"));
+    setWindowTitle(QStringLiteral("Estudio paramétrico"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    construye(inicial);
+    reloj_.setInterval(100);
+    connect(&reloj_, &QTimer::timeout, this, [this] {
+        progreso_->setMaximum(static_cast<int>(std::min<std::size_t>(total_, std::numeric_limits<int>::max())));
+        progreso_->setValue(static_cast<int>(hechas_.load()));
+    });
+    resize(1000, 700);
+}
+
+Estudio::~Estudio() {
+    cancelado_ = true;
+    if (hilo_.joinable()) hilo_.join();
+}
+
+void Estudio::construye(const ParametrosBarrido& p) {
+    auto* entradas1 = new QGroupBox(QStringLiteral("Temperatura del registrador"), this);
+    auto* forma1 = new QFormLayout(entradas1);
+    desde_ = campo(entradas1, "desde", QStringLiteral("Temperatura del registrador desde, en grados Fahrenheit"), qs(autoclave::textoTemperatura(p.desde)));
+    hasta_ = campo(entradas1, "hasta", QStringLiteral("Temperatura del registrador hasta, en grados Fahrenheit"), qs(autoclave::textoTemperatura(p.hasta)));
+    paso_ = campo(entradas1, "paso", QStringLiteral("Paso de la temperatura del registrador, en grados Fahrenheit"), qs(autoclave::textoTemperatura(p.paso)));
+    forma1->addRow(etiqueta(QStringLiteral("&Desde (ºF)"), desde_), desde_);
+    forma1->addRow(etiqueta(QStringLiteral("&Hasta (ºF)"), hasta_), hasta_);
+    forma1->addRow(etiqueta(QStringLiteral("&Paso (ºF)"), paso_), paso_);
+
+    auto* entradas2 = new QGroupBox(QStringLiteral("Condiciones"), this);
+    auto* forma2 = new QFormLayout(entradas2);
+    aspersores_ = lista(entradas2, "aspersores", QStringLiteral("Estado de los aspersores"),
+                        {QStringLiteral("Abiertos"), QStringLiteral("Cerrados"), QStringLiteral("Ambos")},
+                        static_cast<int>(p.aspersores));
+    forma2->addRow(etiqueta(QStringLiteral("A&spersores"), aspersores_), aspersores_);
+    auto conUnidad = [&](QLineEdit* c, QComboBox* u) {
+        auto* fila = new QHBoxLayout;
+        fila->addWidget(c, 1);
+        fila->addWidget(u);
+        return fila;
+    };
+    ambiente_ = campo(entradas2, "ambiente", QStringLiteral("Temperatura ambiente"), qs(p.textoAmbiente));
+    unidadAmbiente_ = lista(entradas2, "unidadAmbiente", QStringLiteral("Unidad de la temperatura ambiente"),
+                            entradas("Combo3"), std::max(0, p.unidadAmbiente));
+    presion_ = campo(entradas2, "presion", QStringLiteral("Presión ambiente"), qs(p.textoPresion));
+    unidadPresion_ = lista(entradas2, "unidadPresion", QStringLiteral("Unidad de la presión ambiente"),
+                           entradas("Combo4"), std::max(0, p.unidadPresion));
+    forma2->addRow(etiqueta(QStringLiteral("&Temperatura ambiente"), ambiente_), conUnidad(ambiente_, unidadAmbiente_));
+    forma2->addRow(etiqueta(QStringLiteral("P&resión ambiente"), presion_), conUnidad(presion_, unidadPresion_));
+    calores_ = lista(entradas2, "calores", QStringLiteral("Obtención de los calores"),
+                     {QStringLiteral("Correlacion-Ecuaciones"), QStringLiteral("Solamente Correlaciones")},
+                     p.soloCorrelaciones ? 1 : 0);
+    forma2->addRow(etiqueta(QStringLiteral("C&alores"), calores_), calores_);
+
+    calcular_ = new QPushButton(QStringLiteral("&Calcular"), this);
+    calcular_->setObjectName(QStringLiteral("calcular"));
+    cancelar_ = new QPushButton(QStringLiteral("Ca&ncelar"), this);
+    cancelar_->setObjectName(QStringLiteral("cancelar"));
+    cancelar_->setEnabled(false);
+    exportar_ = new QPushButton(QStringLiteral("&Exportar CSV"), this);
+    exportar_->setObjectName(QStringLiteral("exportar"));
+    exportar_->setEnabled(false);
+    connect(calcular_, &QPushButton::clicked, this, &Estudio::calcular);
+    connect(cancelar_, &QPushButton::clicked, this, &Estudio::cancelar);
+    connect(exportar_, &QPushButton::clicked, this, &Estudio::exportar);
+    for (QPushButton* b : {calcular_, cancelar_, exportar_})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 32);
+    formato_ = lista(this, "formato", QStringLiteral("Formato del CSV"),
+                     {QStringLiteral("Comas, punto decimal"), QStringLiteral("Punto y coma, coma decimal")}, 0);
+    formato_->setToolTip(QStringLiteral("Punto y coma y coma decimal: lo que abren directamente las hojas de "
+                                        "cálculo configuradas en español"));
+    auto* botones = new QVBoxLayout;
+    botones->addWidget(calcular_);
+    botones->addWidget(cancelar_);
+    botones->addWidget(exportar_);
+    botones->addWidget(etiqueta(QStringLiteral("&Formato del CSV:"), formato_));
+    botones->addWidget(formato_);
+    botones->addStretch();
+
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(entradas1);
+    arriba->addWidget(entradas2, 1);
+    arriba->addLayout(botones);
+
+    progreso_ = new QProgressBar(this);
+    progreso_->setObjectName(QStringLiteral("progreso"));
+    progreso_->setAccessibleName(QStringLiteral("Progreso del estudio"));
+    progreso_->setValue(0);
+    estado_ = new QLabel(this);
+    estado_->setObjectName(QStringLiteral("estado"));
+    auto* barra = new QHBoxLayout;
+    barra->addWidget(progreso_, 1);
+    barra->addWidget(estado_, 2);
+
+    modelo_ = new ModeloBarrido(this);
+    tabla_ = new QTableView(this);
+    tabla_->setObjectName(QStringLiteral("tabla"));
+    tabla_->setAccessibleName(QStringLiteral("Resultados del estudio"));
+    tabla_->setModel(modelo_);
+    // Tab leaves the table for the next control; the arrows move between cells.
+    tabla_->setTabKeyNavigation(false);
+    tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabla_->verticalHeader()->setDefaultSectionSize(tabla_->fontMetrics().height() + 6);
+
+    auto* derecha = new QWidget(this);
+    auto* columna = new QVBoxLayout(derecha);
+    columna->setContentsMargins(0, 0, 0, 0);
+    auto* eleccion = new QHBoxLayout;
+    QStringList resultados;
+    for (const auto& c : autoclave::columnasBarrido())
+        resultados << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(c.titulo), QString::fromUtf8(c.unidad));
+    resultado_ = lista(derecha, "resultado", QStringLiteral("Resultado de la gráfica"), resultados, 1);
+    eleccion->addWidget(etiqueta(QStringLiteral("Res&ultado:"), resultado_));
+    eleccion->addWidget(resultado_, 1);
+    connect(resultado_, &QComboBox::currentIndexChanged, this, &Estudio::dibuja);
+    grafica_ = new QChart;
+    grafica_->legend()->setAlignment(Qt::AlignBottom);
+    vistaGrafica_ = new QChartView(grafica_, derecha);
+    vistaGrafica_->setObjectName(QStringLiteral("grafica"));
+    vistaGrafica_->setAccessibleName(QStringLiteral("Gráfica del estudio"));
+    // A picture, not a control: screen readers reach it, Tab passes it by.
+    vistaGrafica_->setFocusPolicy(Qt::NoFocus);
+    vistaGrafica_->setRenderHint(QPainter::Antialiasing);
+    columna->addLayout(eleccion);
+    columna->addWidget(vistaGrafica_, 1);
+
+    auto* division = new QSplitter(Qt::Horizontal, this);
+    division->addWidget(tabla_);
+    division->addWidget(derecha);
+    division->setSizes({590, 410});
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(arriba);
+    todo->addLayout(barra);
+    todo->addWidget(division, 1);
+    dibuja();
+}
+
+ParametrosBarrido Estudio::parametros() const {
+    ParametrosBarrido p;
+    p.desde = numero(desde_, "Desde (temperatura inicial del estudio)");
+    p.hasta = numero(hasta_, "Hasta (temperatura final del estudio)");
+    p.paso = numero(paso_, "Paso del estudio");
+    p.aspersores = static_cast<AspersoresBarrido>(aspersores_->currentIndex());
+    p.textoAmbiente = ambiente_->text().toStdString();
+    p.unidadAmbiente = unidadAmbiente_->currentIndex();
+    p.textoPresion = presion_->text().toStdString();
+    p.unidadPresion = unidadPresion_->currentIndex();
+    p.soloCorrelaciones = calores_->currentIndex() == 1;
+    return p;
+}
+
+const std::vector<FilaBarrido>& Estudio::filas() const { return modelo_->filas(); }
+
+void Estudio::informa(const QString& texto) { io_.mensaje(this, texto, QStringLiteral("ERROR"), true); }
+
+void Estudio::enCurso(bool si) {
+    calcular_->setEnabled(!si);
+    cancelar_->setEnabled(si);
+    exportar_->setEnabled(!si && !modelo_->filas().empty());
+    if (si) reloj_.start(); else reloj_.stop();
+}
+
+void Estudio::calcular() {
+    if (calculando()) return;
+    ParametrosBarrido p;
+    // Refusals come here, before anything starts.
+    if (!sinFallos(io_, this, [&] {
+            p = parametros();
+            autoclave::compruebaBarrido(p);
+        }))
+        return;
+    // The previous study's rows are not this one's.
+    modelo_->fija({});
+    dibuja();
+    cancelado_ = false;
+    hechas_ = 0;
+    total_ = 0;
+    progreso_->setMaximum(1);
+    progreso_->setValue(0);
+    estado_->setText(QStringLiteral("Calculando…"));
+    enCurso(true);
+    hilo_ = std::thread([this, p] {
+        Resultado r;
+        autoclave::ControlBarrido control;
+        control.cancelar = &cancelado_;
+        control.progreso = [this](std::size_t hechas, std::size_t total) {
+            total_ = total;
+            hechas_ = hechas;
+        };
+        try {
+            r.filas = autoclave::barrido(p, control);
+        } catch (...) {
+            // Shown by the interface thread when the study ends.
+            r.error = QString::fromStdString(autoclave::describeFallo(std::current_exception()));
+        }
+        QMetaObject::invokeMethod(this, [this, r = std::move(r)]() mutable { termina(std::move(r)); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void Estudio::cancelar() {
+    cancelado_ = true;
+    estado_->setText(QStringLiteral("Cancelando…"));
+}
+
+void Estudio::termina(Resultado r) {
+    if (hilo_.joinable()) hilo_.join();
+    if (r.filas) {
+        const std::size_t n = r.filas->size();
+        modelo_->fija(std::move(*r.filas));
+        progreso_->setMaximum(1);
+        progreso_->setValue(1);
+        estado_->setText(QStringLiteral("%1 corridas").arg(n));
+    } else {
+        progreso_->setValue(0);
+        estado_->setText(r.error ? QStringLiteral("Estudio detenido por un error") : QStringLiteral("Estudio cancelado"));
+    }
+    enCurso(false);
+    dibuja();
+    if (r.error) informa(*r.error);
+    emit terminado();
+}
+
+void Estudio::dibuja() {
+    grafica_->removeAllSeries();
+    for (QAbstractAxis* eje : grafica_->axes()) {
+        grafica_->removeAxis(eje);
+        delete eje;
+    }
+    const int indice = std::max(0, resultado_->currentIndex());
+    const autoclave::ColumnaBarrido& columna = autoclave::columnasBarrido()[static_cast<std::size_t>(indice)];
+    grafica_->setTitle(QString::fromUtf8(columna.titulo));
+    vistaGrafica_->setAccessibleDescription(
+        QStringLiteral("%1 (%2) frente a la temperatura del registrador, una línea por estado de los aspersores")
+            .arg(QString::fromUtf8(columna.titulo), QString::fromUtf8(columna.unidad)));
+
+    auto* ejeX = new QValueAxis;
+    auto* ejeY = new QValueAxis;
+    ejeX->setTitleText(QStringLiteral("Temperatura del registrador (ºF)"));
+    ejeX->setLabelFormat(QStringLiteral("%.0f"));
+    ejeY->setLabelFormat(QStringLiteral("%.4g"));
+    ejeY->setTitleText(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(columna.titulo), QString::fromUtf8(columna.unidad)));
+    grafica_->addAxis(ejeX, Qt::AlignBottom);
+    grafica_->addAxis(ejeY, Qt::AlignLeft);
+
+    const std::vector<FilaBarrido>& filas = modelo_->filas();
+    double xMin = 110, xMax = 260, yMin = 0, yMax = 1;
+    bool hay = false;
+    for (bool abiertos : {true, false}) {
+        QList<QPointF> puntos;
+        std::vector<const FilaBarrido*> propias;
+        for (const FilaBarrido& f : filas)
+            if (f.abiertos == abiertos) propias.push_back(&f);
+        if (propias.empty()) continue;
+        const std::size_t salto = (propias.size() + kPuntosGrafica - 1) / kPuntosGrafica;
+        std::vector<std::size_t> elegidos;
+        for (std::size_t i = 0; i < propias.size(); i += salto) elegidos.push_back(i);
+        if (elegidos.back() != propias.size() - 1) elegidos.push_back(propias.size() - 1);
+        for (std::size_t i : elegidos) {
+            const double y = columna.valor(*propias[i]);
+            puntos.append({propias[i]->temperatura, y});
+            if (!hay) {
+                xMin = xMax = propias[i]->temperatura;
+                yMin = yMax = y;
+                hay = true;
+            }
+            xMin = std::min(xMin, propias[i]->temperatura);
+            xMax = std::max(xMax, propias[i]->temperatura);
+            yMin = std::min(yMin, y);
+            yMax = std::max(yMax, y);
+        }
+        auto* serie = new QLineSeries;
+        serie->setName(abiertos ? QStringLiteral("Aspersores abiertos") : QStringLiteral("Aspersores cerrados"));
+        serie->replace(puntos);
+        grafica_->addSeries(serie);
+        serie->attachAxis(ejeX);
+        serie->attachAxis(ejeY);
+    }
+    if (xMax == xMin) {
+        xMin -= 1;
+        xMax += 1;
+    }
+    if (yMax == yMin) {
+        const double margen = std::max(1.0, std::fabs(yMax) * 0.05);
+        yMin -= margen;
+        yMax += margen;
+    }
+    ejeX->setRange(xMin, xMax);
+    ejeY->setRange(yMin, yMax);
+    ejeY->applyNiceNumbers();
+}
+
+void Estudio::exportar() {
+    if (modelo_->filas().empty()) return;
+    const bool puntoYComa = formato_->currentIndex() == 1;
+    const std::optional<QString> ruta =
+        io_.archivoGuardar(this, QStringLiteral("Exportar CSV"), QDir::home().filePath(QStringLiteral("estudio.csv")),
+                           puntoYComa ? kFiltroPuntoYComa : kFiltroComa, QStringLiteral("csv"));
+    if (ruta && !ruta->isEmpty()) exporta({*ruta, puntoYComa ? DialectoCsv::PuntoYComa : DialectoCsv::Coma});
+}
+
+bool Estudio::exporta(const Destino& destino) {
+    const std::string csv = autoclave::csvBarrido(modelo_->filas(), destino.dialecto);
+    const QString nativa = QDir::toNativeSeparators(destino.ruta);
+    // Written whole to a temporary file and renamed over the old one.
+    QSaveFile archivo(destino.ruta);
+    bool bien = archivo.open(QIODevice::WriteOnly);
+    if (bien) bien = archivo.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
+    if (bien) bien = archivo.commit();
+    if (!bien) {
+        const QString razon = archivo.errorString();
+        archivo.cancelWriting();
+        informa(QStringLiteral("No se pudo guardar el estudio en %1: %2").arg(nativa, razon));
+        return false;
+    }
+    estado_->setText(QStringLiteral("Guardado en %1").arg(nativa));
+    return true;
+}

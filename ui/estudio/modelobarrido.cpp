@@ -1,0 +1,79 @@
+#include "ui/estudio/modelobarrido.h"
+
+#include <algorithm>
+
+#include "data/numeros.h"
+
+using autoclave::columnasBarrido;
+using autoclave::FilaBarrido;
+
+namespace {
+constexpr int kColumnasFijas = 2;  // temperature, sprinklers
+
+QString titulo(int seccion) {
+    if (seccion == 0) return QStringLiteral("Temperatura (ºF)");
+    if (seccion == 1) return QStringLiteral("Aspersores");
+    const auto& c = columnasBarrido()[static_cast<size_t>(seccion - kColumnasFijas)];
+    return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(c.titulo), QString::fromUtf8(c.unidad));
+}
+
+// The heading folded into lines no longer than its longest word, so a column
+// is as wide as its figures or that word, not as its whole heading.
+QString enLineas(const QString& texto) {
+    const QStringList palabras = texto.split(QLatin1Char(' '));
+    qsizetype ancho = 0;
+    for (const QString& p : palabras) ancho = std::max(ancho, p.size());
+    QStringList lineas;
+    for (const QString& p : palabras) {
+        if (!lineas.isEmpty() && lineas.back().size() + 1 + p.size() <= ancho)
+            lineas.back() += QLatin1Char(' ') + p;
+        else
+            lineas.append(p);
+    }
+    return lineas.join(QLatin1Char('\n'));
+}
+}  // namespace
+
+void ModeloBarrido::fija(std::vector<FilaBarrido> filas) {
+    beginResetModel();
+    filas_ = std::move(filas);
+    endResetModel();
+}
+
+int ModeloBarrido::rowCount(const QModelIndex& padre) const {
+    return padre.isValid() ? 0 : static_cast<int>(filas_.size());
+}
+
+int ModeloBarrido::columnCount(const QModelIndex& padre) const {
+    return padre.isValid() ? 0 : kColumnasFijas + static_cast<int>(columnasBarrido().size());
+}
+
+QVariant ModeloBarrido::data(const QModelIndex& indice, int rol) const {
+    if (!indice.isValid() || indice.row() >= rowCount()) return {};
+    const FilaBarrido& f = filas_[static_cast<size_t>(indice.row())];
+    const int c = indice.column();
+    if (rol == Qt::TextAlignmentRole)
+        return QVariant::fromValue(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+    if (c == 1) {
+        if (rol == Qt::DisplayRole) return f.abiertos ? QStringLiteral("Abiertos") : QStringLiteral("Cerrados");
+        if (rol == Qt::UserRole) return f.abiertos;
+        return {};
+    }
+    const double x = c == 0 ? f.temperatura : columnasBarrido()[static_cast<size_t>(c - kColumnasFijas)].valor(f);
+    if (rol == Qt::UserRole) return x;
+    if (rol != Qt::DisplayRole) return {};
+    // Results are 32-bit values: their default text; the venting time and the
+    // temperature are 64-bit.
+    if (c == 0) return QString::fromStdString(autoclave::textoTemperatura(x));
+    if (c == kColumnasFijas) return QString::fromStdString(autoclave::textoDefecto(x));
+    return QString::fromStdString(autoclave::textoDefecto(static_cast<float>(x)));
+}
+
+QVariant ModeloBarrido::headerData(int seccion, Qt::Orientation orientacion, int rol) const {
+    if (orientacion == Qt::Vertical) return rol == Qt::DisplayRole ? QVariant(seccion + 1) : QVariant();
+    if (seccion < 0 || seccion >= columnCount()) return {};
+    // Display: folded into lines; tool tip: the heading on one line.
+    if (rol == Qt::DisplayRole) return enLineas(titulo(seccion));
+    if (rol == Qt::ToolTipRole) return titulo(seccion);
+    return {};
+}

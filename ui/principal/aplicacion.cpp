@@ -1,0 +1,121 @@
+#include "ui/principal/aplicacion.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <cstdio>
+
+#include "ui/estudio/estudio.h"
+#include "ui/principal/form1.h"
+#include "ui/comun/interaccion.h"
+#include "ui/comun/paleta.h"
+#include "ui/principal/teclado.h"
+#include "ui/principal/ventanas.h"
+
+int arranca(Interaccion& io) {
+    instalaTeclaEntrar();
+    Form1 ventana(io);
+    if (!ventana.carga(QDir::currentPath())) return 1;
+    ventana.show();
+    return QApplication::exec();
+}
+
+namespace {
+
+void espera(int ms) {
+    QEventLoop bucle;
+    QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
+    bucle.exec();
+}
+
+bool guarda(QWidget* w, const QString& archivo) {
+    w->raise();
+    espera(300);
+    const bool bien = w->grab().save(archivo);
+    std::fprintf(stderr, "%s %s\n", bien ? "guardada" : "NO guardada", qPrintable(archivo));
+    return bien;
+}
+
+// No operator is there: dialogs are reported and cancelled, the start window
+// is photographed and closed.
+class InteraccionCapturas : public InteraccionQt {
+public:
+    explicit InteraccionCapturas(QString dir) : dir_(std::move(dir)) {}
+
+    void mensaje(QWidget*, const QString& texto, const QString& titulo, bool) override {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(titulo), qPrintable(texto));
+    }
+    std::optional<QString> pregunta(QWidget*, const QString& prompt, const QString&) override {
+        std::fprintf(stderr, "sin respuesta: %s\n", qPrintable(prompt));
+        return std::nullopt;
+    }
+    void inicio() override {
+        Ini ini;
+        ini.show();
+        bien_ = guarda(&ini, dir_ + QStringLiteral("/inicio.png")) && bien_;
+        ini.close();
+    }
+    void pitido() override {}
+
+    bool bien_ = true;
+
+private:
+    QString dir_;
+};
+
+}  // namespace
+
+int capturas(const QString& dir) {
+    QDir().mkpath(dir);
+    instalaTeclaEntrar();
+    // AUTOCLAVE_CAPTURAS_PALETA=oscura: as on a desktop with dark colours.
+    if (qEnvironmentVariable("AUTOCLAVE_CAPTURAS_PALETA") == QLatin1String("oscura"))
+        QApplication::setPalette(paletaOscura());
+    InteraccionCapturas io(dir);
+    Form1 ventana(io);
+    if (!ventana.carga(QDir::currentPath())) return 1;
+    ventana.show();
+    espera(500);
+    ventana.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    bool bien = io.bien_;
+    const char* etapas[] = {"venteo", "coccion", "enfriamiento"};
+    for (int i = 0; i < 3; ++i) {
+        ventana.findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(i))->click();
+        bien = guarda(&ventana, dir + QStringLiteral("/%1.png").arg(QLatin1String(etapas[i]))) && bien;
+    }
+    struct Ventana {
+        const char* accion;
+        const char* nombre;
+        const char* archivo;
+    };
+    const Ventana ventanas[] = {
+        {"mnuAA", "AA", "ayuda_autoclave"}, {"mnuAP", "AP", "ayuda_programa"}, {"mnuop", "op", "opciones"},
+        {"mnugraficaciclo", "GraficaCiclo", "ciclo"}};
+    for (const Ventana& v : ventanas) {
+        ventana.findChild<QAction*>(QString::fromLatin1(v.accion))->trigger();
+        QWidget* hallada = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(v.nombre) && w->isVisible()) hallada = w;
+        bien = hallada && guarda(hallada, dir + QStringLiteral("/%1.png").arg(QLatin1String(v.archivo))) && bien;
+    }
+    // The parametric study with its defaults, charting the cooling time.
+    ventana.findChild<QAction*>(QStringLiteral("mnuestudio"))->trigger();
+    Estudio* estudio = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<Estudio*>(w); e && e->isVisible()) estudio = e;
+    if (estudio) {
+        QEventLoop fin;
+        QObject::connect(estudio, &Estudio::terminado, &fin, &QEventLoop::quit);
+        estudio->findChild<QComboBox*>(QStringLiteral("resultado"))->setCurrentIndex(8);
+        estudio->findChild<QPushButton*>(QStringLiteral("calcular"))->click();
+        if (estudio->calculando()) fin.exec();
+    }
+    bien = estudio && guarda(estudio, dir + QStringLiteral("/estudio.png")) && bien;
+    QApplication::closeAllWindows();
+    return bien ? 0 : 1;
+}

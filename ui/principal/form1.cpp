@@ -1,0 +1,528 @@
+#include "ui/principal/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <algorithm>
+#include <stdexcept>
+
+#include "model/simulacion/carga.h"
+#include "model/simulacion/corregir.h"
+#include "model/simulacion/informe.h"
+#include "model/simulacion/simular.h"
+#include "model/simulacion/unidades.h"
+#include "ui/principal/accesibilidad.h"
+#include "ui/principal/barraestado.h"
+#include "ui/ciclo/graficaciclo.h"
+#include "ui/estudio/estudio.h"
+#include "ui/comun/fallos.h"
+#include "ui/comun/interaccion.h"
+#include "ui/principal/laminas.h"
+#include "ui/principal/medidas.h"
+#include "ui/comun/paleta.h"
+#include "ui/principal/ventanas.h"
+
+static void iniciaRecursos() { Q_INIT_RESOURCE(imagenes); }
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+struct Marco {
+    const char* nombre;
+    const char* titulo;
+    int x, y, ancho, alto;
+};
+
+// Frames on the right-hand side, top to bottom.
+constexpr Marco kMarcos[] = {
+    {"Frame1", "ETAPAS", 7680, 480, 1695, 1695},
+    {"Frame6", "ASPERSORES", 9720, 480, 1335, 1215},
+    {"Frame3", "CONDICIONES AMBIENTALES", 7440, 2280, 3735, 1575},
+    {"Frame2", "CONDICIONES INTERNAS", 7440, 3960, 3135, 1095},
+    {"Frame5", "", 7400, 5880, 3855, 2655},
+    {"Frame4", "", 7380, 6720, 3855, 855},
+    {"Frame7", "", 7400, 6480, 3855, 1575},
+};
+
+struct Pos {
+    int x, y, ancho, alto;
+};
+
+// One row of a frame: a label (or none), a value box and its unit list.
+struct Fila {
+    const char* marco;
+    const char* etiqueta;
+    const char* leyenda;
+    Pos posEtiqueta;
+    const char* caja;
+    Pos posCaja;
+    const char* lista;
+    Pos posLista;
+};
+
+constexpr Fila kFilas[] = {
+    {"Frame3", "Label3", "Temperatura", {120, 390, 1695, 255}, "Text3", {1920, 360, 735, 330}, "Combo3", {2700, 360, 900, 330}},
+    {"Frame3", "Label4", "Presion", {120, 750, 1695, 255}, "Text4", {1920, 720, 735, 330}, "Combo4", {2700, 720, 900, 330}},
+    {"Frame3", nullptr, nullptr, {}, "Text15", {1920, 1080, 735, 330}, "Combo15", {2700, 1080, 900, 330}},
+    {"Frame2", "Label5", "Temperatura", {120, 330, 1035, 255}, "Text5", {1200, 300, 855, 330}, "Combo1", {2115, 300, 900, 330}},
+    {"Frame2", "Label6", "Presion", {120, 710, 1035, 255}, "Text6", {1200, 680, 855, 330}, "Combo2", {2115, 680, 900, 330}},
+    {"Frame5", "Label14", "Tiempo de Estabilizacion", {120, 195, 1800, 435}, "Text8", {1980, 240, 855, 330}, "Combo8", {2880, 240, 855, 330}},
+    {"Frame5", "Label16", "Calor perdido al Ambiente", {120, 675, 1800, 435}, "Text9", {1980, 720, 855, 330}, "Combo9", {2880, 720, 855, 330}},
+    {"Frame5", "Label15", "Calor Aprovechable", {120, 1155, 1800, 435}, "Text11", {1980, 1200, 855, 330}, "Combo11", {2880, 1200, 855, 330}},
+    {"Frame5", "Label7", "Flujo de condensado", {120, 1635, 1800, 435}, "Text10", {1980, 1680, 855, 330}, "Combo10", {2880, 1680, 855, 330}},
+    {"Frame5", "Label8", "Temperatura del condensado", {120, 2115, 2100, 435}, "Text12", {2290, 2160, 735, 330}, "Combo12", {3060, 2160, 735, 330}},
+    {"Frame4", "Label13", "Tiempo de Venteo", {120, 340, 1650, 255}, "Text7", {1800, 310, 975, 330}, "Combo7", {2820, 310, 900, 330}},
+    {"Frame7", "Label9", "Tiempo de Enfriamiento", {120, 390, 1770, 255}, "Text13", {1920, 360, 855, 330}, "Combo13", {2820, 360, 900, 330}},
+    {"Frame7", "Label10", "Nivel del Agua", {120, 750, 1770, 255}, "Text14", {1920, 720, 855, 330}, "Combo14", {2820, 720, 900, 330}},
+    {"Frame7", "Label11", "Temperatura interna", {120, 1110, 1770, 255}, "Text16", {1920, 1080, 855, 330}, "Combo16", {2820, 1080, 900, 330}},
+};
+
+// Lists the load sequence fills, in order; the others carry their entries from the start.
+constexpr const char* kListasCargadas[] = {"Combo1", "Combo2", "Combo3", "Combo4", "Combo5"};
+
+// Selections of the load sequence, in order.
+constexpr std::pair<const char*, int> kSeleccionesIniciales[] = {
+    {"Combo1", 2}, {"Combo2", 1}, {"Combo3", 0}, {"Combo4", 0},  {"Combo5", 2},  {"Combo7", 0},  {"Combo8", 0}, {"Combo9", 1},
+    {"Combo10", 0}, {"Combo11", 1}, {"Combo12", 0}, {"Combo13", 0}, {"Combo14", 0}, {"Combo15", 0}, {"Combo16", 2},
+};
+
+// Result boxes set to "0" at the end of the load sequence, in order.
+constexpr const char* kCerosIniciales[] = {"Text12", "Text5", "Text7", "Text8", "Text13", "Text10", "Text14", "Text9"};
+
+}  // namespace
+
+QString rutaInforme() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:/Resultados.txt");
+#else
+    return QDir::homePath() + QStringLiteral("/Resultados.txt");
+#endif
+}
+
+AccionTecla filtraTecla(const QKeyEvent& tecla) {
+    const int clave = tecla.key();
+    if (clave == Qt::Key_Return || clave == Qt::Key_Enter) return AccionTecla::Descarta;
+    if (clave == Qt::Key_Backspace) return AccionTecla::Pasa;
+    // Tab and Shift+Tab move the focus, whatever text they carry.
+    if (clave == Qt::Key_Tab || clave == Qt::Key_Backtab) return AccionTecla::Pasa;
+    // The clipboard shortcuts type control characters: refused whatever text they carry.
+    if (tecla.matches(QKeySequence::Copy) || tecla.matches(QKeySequence::Cut) || tecla.matches(QKeySequence::Paste))
+        return AccionTecla::DescartaConPitido;
+    const QString texto = tecla.text();
+    if (texto.isEmpty()) return AccionTecla::Pasa;  // arrows, Home, End, ...
+    const char16_t c = texto.at(0).unicode();
+    if (c == 13) return AccionTecla::Descarta;
+    if (c == 8) return AccionTecla::Pasa;
+    if (c == '\t' || c == 127) return AccionTecla::Pasa;  // focus moves; Delete edits in place
+    if ((c >= '+' && c <= '.') || (c >= '0' && c <= '9')) return AccionTecla::Pasa;
+    return AccionTecla::DescartaConPitido;
+}
+
+Form1::Form1(Interaccion& io, QWidget* padre) : QMainWindow(padre), io_(io) {
+    iniciaRecursos();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quelvaro"));
+    setFont(fuenteArial(8.25));
+    construye();
+    construyeMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The pictures are light: dark text on them whatever the desktop's colours.
+    setPalette(paletaClara());
+    describeVentana(this);
+    // The reading order starts at the stages; the operator starts at the recorder temperature.
+    cajas_.at("Text1")->setFocus();
+}
+
+Form1::~Form1() {
+    delete aa_;
+    delete ap_;
+    delete op_;
+    delete grafica_;
+    delete estudio_;
+}
+
+void Form1::construye() {
+    auto* cliente = new QWidget(this);
+    cliente->setObjectName(QStringLiteral("cliente"));
+    cliente->setFixedSize(twips(11550), twips(9300));
+    setCentralWidget(cliente);
+    const QFont normal = fuenteArial(8.25);
+    const QFont negrita = fuenteArial(8.25, true);
+
+    // The stage pictures lie behind every other control.
+    const char* imagenes[] = {"venteo", "coccion", "enfriamiento"};
+    for (int i = 0; i < 3; ++i) {
+        auto* imagen = new QLabel(cliente);
+        imagen->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+        ponLamina(imagen, QString::fromLatin1(imagenes[i]));
+        imagen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        coloca(imagen, -240, 0, 12000, 9750);
+        imagenes_[i] = imagen;
+    }
+
+    auto* etiqueta1 = new QLabel(QStringLiteral("Temperatura"), cliente);
+    etiqueta1->setObjectName(QStringLiteral("Label1"));
+    etiqueta1->setFont(negrita);
+    etiqueta1->setAutoFillBackground(true);
+    coloca(etiqueta1, 2520, 3515, 1095, 255);
+
+    auto* texto1 = new QLineEdit(QStringLiteral("218"), cliente);
+    texto1->setObjectName(QStringLiteral("Text1"));
+    coloca(texto1, 3720, 3500, 615, 330);
+    cajas_["Text1"] = texto1;
+
+    auto* combo5 = new QComboBox(cliente);
+    combo5->setObjectName(QStringLiteral("Combo5"));
+    coloca(combo5, 4320, 3500, 900, 330);
+    listas_["Combo5"] = combo5;
+
+    auto* simular = new QPushButton(QStringLiteral("Simular"), cliente);
+    simular->setObjectName(QStringLiteral("Command2"));
+    simular->setFont(negrita);
+    coloca(simular, 9720, 1800, 1335, 375);
+    connect(simular, &QPushButton::clicked, this, &Form1::simularClic);
+
+    std::map<std::string, QGroupBox*> marcos;
+    for (const Marco& m : kMarcos) {
+        auto* marco = new QGroupBox(QString::fromLatin1(m.titulo), cliente);
+        marco->setObjectName(QString::fromLatin1(m.nombre));
+        marco->setFont(negrita);
+        marco->setAutoFillBackground(true);
+        coloca(marco, m.x, m.y, m.ancho, m.alto);
+        marcos[m.nombre] = marco;
+    }
+    marcosEtapa_[0] = marcos["Frame4"];
+    marcosEtapa_[1] = marcos["Frame5"];
+    marcosEtapa_[2] = marcos["Frame7"];
+
+    auto opcion = [&](QButtonGroup* grupo, QWidget* marco, const QString& nombre, const QString& leyenda, int id, Pos p) {
+        auto* b = new QRadioButton(leyenda, marco);
+        b->setObjectName(nombre);
+        b->setFont(negrita);
+        coloca(b, p.x, p.y, p.ancho, p.alto);
+        grupo->addButton(b, id);
+        return b;
+    };
+    // "Enfriamiento" needs a little more than "Venteo"'s width; the frame has room.
+    etapas_ = new QButtonGroup(this);
+    etapas_->setObjectName(QStringLiteral("Option1"));
+    opcion(etapas_, marcos["Frame1"], QStringLiteral("Option1_0"), QStringLiteral("Venteo"), 0, {240, 360, 1215, 375})
+        ->setChecked(true);
+    opcion(etapas_, marcos["Frame1"], QStringLiteral("Option1_1"), QStringLiteral("Coccion"), 1, {240, 720, 1395, 375});
+    opcion(etapas_, marcos["Frame1"], QStringLiteral("Option1_2"), QStringLiteral("Enfriamiento"), 2, {240, 1080, 1395, 375});
+    connect(etapas_, &QButtonGroup::idToggled, this, [this](int id, bool marcado) {
+        if (marcado) etapa(id);
+    });
+    etapa(0);
+
+    aspersores_ = new QButtonGroup(this);
+    aspersores_->setObjectName(QStringLiteral("Option2"));
+    opcion(aspersores_, marcos["Frame6"], QStringLiteral("Option2_0"), QStringLiteral("Abiertos"), 0, {120, 360, 1095, 375})
+        ->setChecked(true);
+    opcion(aspersores_, marcos["Frame6"], QStringLiteral("Option2_1"), QStringLiteral("Cerrados"), 1, {120, 720, 1095, 375});
+
+    auto* corregir = new QPushButton(QStringLiteral("Corregir Presion"), marcos["Frame3"]);
+    corregir->setObjectName(QStringLiteral("Command1"));
+    corregir->setFont(fuenteSansSerif(8.25, true));
+    coloca(corregir, 80, 1060, 1605, 315);
+    connect(corregir, &QPushButton::clicked, this, &Form1::corregirClic);
+
+    for (const Fila& f : kFilas) {
+        QGroupBox* marco = marcos[f.marco];
+        if (f.etiqueta) {
+            auto* e = new QLabel(QString::fromLatin1(f.leyenda), marco);
+            e->setObjectName(QString::fromLatin1(f.etiqueta));
+            e->setFont(normal);
+            e->setWordWrap(true);
+            coloca(e, f.posEtiqueta.x, f.posEtiqueta.y, f.posEtiqueta.ancho, f.posEtiqueta.alto);
+        }
+        auto* c = new QLineEdit(marco);
+        c->setObjectName(QString::fromLatin1(f.caja));
+        c->setFont(normal);
+        coloca(c, f.posCaja.x, f.posCaja.y, f.posCaja.ancho, f.posCaja.alto);
+        cajas_[f.caja] = c;
+        auto* l = new QComboBox(marco);
+        l->setObjectName(QString::fromLatin1(f.lista));
+        l->setFont(normal);
+        coloca(l, f.posLista.x, f.posLista.y, f.posLista.ancho, f.posLista.alto);
+        listas_[f.lista] = l;
+    }
+    cajas_["Text3"]->setText(QStringLiteral("29"));
+    cajas_["Text4"]->setText(QStringLiteral("700"));
+
+    // Result boxes show values only; the run writes the hidden ones.
+    for (int n = 5; n <= 16; ++n) {
+        QLineEdit* c = cajas_.at("Text" + std::to_string(n));
+        c->setText(QStringLiteral("0"));
+        c->setEnabled(false);
+        // Display only, but the figures are what the operator came for: keep them legible.
+        QPalette p = c->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+        c->setPalette(p);
+    }
+    for (int n = 17; n <= 24; ++n) {
+        auto* c = new QLineEdit(cliente);
+        c->setObjectName(QStringLiteral("Text%1").arg(n));
+        const int k = n - 17;
+        coloca(c, 240 + k * 600, k % 2 ? 8880 : 8760, 495, 285);
+        c->hide();
+        cajas_["Text" + std::to_string(n)] = c;
+    }
+    // Spare controls of the design that nothing uses.
+    auto* texto2 = new QLineEdit(cliente);
+    texto2->setObjectName(QStringLiteral("Text2"));
+    texto2->hide();
+    cajas_["Text2"] = texto2;
+    auto* combo6 = new QComboBox(cliente);
+    combo6->setObjectName(QStringLiteral("Combo6"));
+    combo6->hide();
+    listas_["Combo6"] = combo6;
+    for (const char* nombre : {"Label2", "Label12"}) {
+        auto* e = new QLabel(cliente);
+        e->setObjectName(QString::fromLatin1(nombre));
+        e->hide();
+    }
+
+    for (auto& [nombre, l] : listas_) {
+        l->setEditable(false);
+        // The input lists are filled by the load sequence; the result lists carry their units.
+        const bool entrada = nombre == "Combo3" || nombre == "Combo4" || nombre == "Combo5";
+        if (entrada || nombre == "Combo6") continue;
+        if (nombre != "Combo1" && nombre != "Combo2")
+            for (const std::string& e : autoclave::entradasLista(nombre)) l->addItem(qs(e));
+        connect(l, &QComboBox::activated, this, [this, l] { sinFallos(io_, this, [&] { convierte(l); }); });
+    }
+
+    for (const char* nombre : {"Text1", "Text3", "Text4"}) cajas_.at(nombre)->installEventFilter(this);
+
+    auto* barra = new BarraEstado(cliente);
+    barra->setObjectName(QStringLiteral("StatusBar1"));
+    coloca(barra, 0, 9045, 11550, 255);
+}
+
+void Form1::construyeMenus() {
+    QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    archivo->setObjectName(QStringLiteral("mnuarchivo"));
+    archivo->menuAction()->setObjectName(QStringLiteral("mnuarchivo"));
+    QAction* opciones = archivo->addAction(QStringLiteral("&Opciones"));
+    opciones->setObjectName(QStringLiteral("mnuop"));
+    guardar_ = archivo->addAction(QStringLiteral("&Guardar "));
+    guardar_->setObjectName(QStringLiteral("mnuguardaritem"));
+    exportarPdf_ = archivo->addAction(QStringLiteral("Exportar informe &PDF…"));
+    exportarPdf_->setObjectName(QStringLiteral("mnuexportarpdf"));
+    imprimir_ = archivo->addAction(QStringLiteral("&Imprimir…"));
+    imprimir_->setObjectName(QStringLiteral("mnuimprimir"));
+    connect(exportarPdf_, &QAction::triggered, this, &Form1::exportarPdf);
+    connect(imprimir_, &QAction::triggered, this, &Form1::imprimir);
+    QAction* salir = archivo->addAction(QStringLiteral("&Salir"));
+    salir->setObjectName(QStringLiteral("mnusaliritem"));
+    connect(archivo, &QMenu::aboutToShow, this, &Form1::abreArchivo);
+    connect(opciones, &QAction::triggered, this, &Form1::muestraOpciones);
+    connect(guardar_, &QAction::triggered, this, &Form1::guardarinforme);
+    connect(salir, &QAction::triggered, this, [this] { io_.salir(); });
+
+    // Views of the last run beyond its boxes.
+    ver_ = menuBar()->addMenu(QStringLiteral("&Ver"));
+    ver_->setObjectName(QStringLiteral("mnuver"));
+    ver_->menuAction()->setObjectName(QStringLiteral("mnuver"));
+    graficaCiclo_ = ver_->addAction(QStringLiteral("&Gráfica del ciclo"));
+    graficaCiclo_->setObjectName(QStringLiteral("mnugraficaciclo"));
+    graficaCiclo_->setEnabled(false);
+    connect(ver_, &QMenu::aboutToShow, this, &Form1::abreVer);
+    connect(graficaCiclo_, &QAction::triggered, this, &Form1::muestraGraficaCiclo);
+    QAction* estudio = ver_->addAction(QStringLiteral("&Estudio paramétrico"));
+    estudio->setObjectName(QStringLiteral("mnuestudio"));
+    connect(estudio, &QAction::triggered, this, &Form1::muestraEstudio);
+
+    QMenu* ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
+    ayuda->setObjectName(QStringLiteral("mnuayuda"));
+    ayuda->menuAction()->setObjectName(QStringLiteral("mnuayuda"));
+    QAction* aa = ayuda->addAction(QStringLiteral("&Acerca del Autoclave"));
+    aa->setObjectName(QStringLiteral("mnuAA"));
+    QAction* ap = ayuda->addAction(QStringLiteral("&Acerca del Programa"));
+    ap->setObjectName(QStringLiteral("mnuAP"));
+    connect(aa, &QAction::triggered, this, [this] { muestraAyuda(aa_, true); });
+    connect(ap, &QAction::triggered, this, [this] { muestraAyuda(ap_, false); });
+}
+
+bool Form1::carga(const QString& dir) {
+    if (!sinFallos(io_, nullptr, [&] { autoclave::cargaEstado(est_, dir.toStdString()); })) return false;
+    io_.inicio();
+    for (const char* nombre : kListasCargadas)
+        for (const std::string& e : autoclave::entradasLista(nombre)) lista(nombre)->addItem(qs(e));
+    for (const auto& [nombre, i] : kSeleccionesIniciales) selecciona(nombre, i);
+    autoclave::fijaTiempoVenteo(est_);
+    for (const char* nombre : kCerosIniciales) escribe(nombre, "0");
+    return true;
+}
+
+QLineEdit* Form1::caja(const std::string& nombre) const {
+    auto it = cajas_.find(nombre);
+    if (it == cajas_.end()) throw std::logic_error("no hay caja " + nombre);
+    return it->second;
+}
+
+QComboBox* Form1::lista(const std::string& nombre) const {
+    auto it = listas_.find(nombre);
+    if (it == listas_.end()) throw std::logic_error("no hay lista " + nombre);
+    return it->second;
+}
+
+std::string Form1::texto(const std::string& nombre) { return caja(nombre)->text().toStdString(); }
+
+int Form1::indice(const std::string& nombre) { return lista(nombre)->currentIndex(); }
+
+void Form1::escribe(const std::string& nombre, const std::string& texto) { caja(nombre)->setText(qs(texto)); }
+
+void Form1::selecciona(const std::string& nombre, int i) {
+    QComboBox* l = lista(nombre);
+    // Only the operator's choice is connected, so the conversion runs once here.
+    l->setCurrentIndex(i);
+    convierte(l);
+}
+
+void Form1::mensaje(const std::string& texto, const std::string& titulo, bool critico) {
+    io_.mensaje(this, qs(texto), qs(titulo), critico);
+}
+
+std::optional<std::string> Form1::pregunta(const std::string& prompt, const std::string& titulo) {
+    auto respuesta = io_.pregunta(this, qs(prompt), qs(titulo));
+    if (!respuesta) return std::nullopt;
+    return respuesta->toStdString();
+}
+
+bool Form1::aspersoresAbiertos() { return aspersores_->checkedId() == 0; }
+
+void Form1::convierte(QComboBox* l) {
+    auto r = autoclave::conversion(est_, l->objectName().toStdString(), l->currentIndex());
+    if (r) escribe(r->caja, r->texto);
+}
+
+void Form1::etapa(int i) {
+    for (int k = 0; k < 3; ++k) {
+        imagenes_[k]->setVisible(k == i);
+        marcosEtapa_[k]->setVisible(k == i);
+    }
+}
+
+
+void Form1::simularClic() {
+    sinFallos(io_, this, [this] {
+        const autoclave::EntradaSim entrada = autoclave::leeEntradas(*this);
+        const QDateTime inicio = QDateTime::currentDateTime();
+        if (autoclave::simular(est_, *this)) {
+            entradaCorrida_ = entrada;
+            horaCorrida_ = inicio;
+            estadoCorrida_ = est_;
+            abreVer();
+            if (grafica_ && grafica_->isVisible()) grafica_->muestraCorrida(estadoCorrida_, entrada.aspersoresAbiertos);
+        }
+    });
+}
+
+void Form1::corregirClic() {
+    sinFallos(io_, this, [this] { autoclave::corregirPresion(est_, *this); });
+}
+
+autoclave::OpcionesCiclo Form1::opcionesCiclo() const {
+    if (grafica_ && grafica_->isVisible()) return grafica_->opciones();
+    return {};
+}
+
+void Form1::abreVer() { graficaCiclo_->setEnabled(est_.ban > 0); }
+
+void Form1::muestraGraficaCiclo() {
+    if (est_.ban <= 0) return;
+    if (!grafica_) grafica_ = new GraficaCiclo(io_);
+    grafica_->show();
+    grafica_->raise();
+    grafica_->activateWindow();
+    grafica_->muestraCorrida(estadoCorrida_, entradaCorrida_.aspersoresAbiertos);
+}
+
+void Form1::abreArchivo() {
+    guardar_->setEnabled(est_.ban > 0);
+    exportarPdf_->setEnabled(guardar_->isEnabled());
+    imprimir_->setEnabled(guardar_->isEnabled());
+}
+
+void Form1::guardarinforme() {
+    const QString ruta = rutaInforme();
+    const QString nativa = QDir::toNativeSeparators(ruta);
+    std::string bytes;
+    if (!sinFallos(io_, this, [&] { bytes = autoclave::informeArchivo(est_); })) return;
+    // Written whole to a temporary file and renamed over the old report.
+    QSaveFile archivo(ruta);
+    bool bien = archivo.open(QIODevice::WriteOnly);
+    if (bien) bien = archivo.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+    if (bien) bien = archivo.commit();
+    if (!bien) {
+        const QString razon = archivo.errorString();
+        archivo.cancelWriting();
+        io_.mensaje(this, QStringLiteral("No se pudo guardar en %1: %2").arg(nativa, razon), QStringLiteral("ERROR"), true);
+        return;
+    }
+    io_.mensaje(this, QStringLiteral("Guardado en ") + nativa, QStringLiteral("Guardar"), false);
+}
+
+void Form1::muestraOpciones() {
+    sinFallos(io_, this, [this] {
+        if (!op_) op_ = new Opciones([this](int16_t ros) { est_.ros = ros; });
+        op_->show();
+        op_->raise();
+        op_->activateWindow();
+    });
+}
+
+// The study starts from the main window's ambient inputs and heat option as
+// they are when it opens; it never writes back into this window.
+void Form1::muestraEstudio() {
+    if (!estudio_) {
+        autoclave::ParametrosBarrido p;
+        p.textoAmbiente = texto("Text3");
+        p.unidadAmbiente = std::max(0, indice("Combo3"));
+        p.textoPresion = texto("Text4");
+        p.unidadPresion = std::max(0, indice("Combo4"));
+        p.soloCorrelaciones = est_.ros == 0;
+        estudio_ = new Estudio(io_, p);
+    }
+    estudio_->show();
+    estudio_->raise();
+    estudio_->activateWindow();
+}
+
+void Form1::muestraAyuda(QPointer<Ayuda>& ventana, bool autoclave) {
+    sinFallos(io_, this, [&] {
+        if (!ventana) ventana = new Ayuda(autoclave ? Ayuda::Tipo::Autoclave : Ayuda::Tipo::Programa);
+        ventana->muestra(autoclave ? qs(est_.sContenido) : qs(est_.sContenido2.textoGuardado()));
+    });
+}
+
+bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        switch (filtraTecla(*static_cast<QKeyEvent*>(evento))) {
+            case AccionTecla::Pasa:
+                break;
+            case AccionTecla::Descarta:
+                return true;
+            case AccionTecla::DescartaConPitido:
+                io_.pitido();
+                return true;
+        }
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}

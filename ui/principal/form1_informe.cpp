@@ -1,0 +1,42 @@
+// The main window's printable report: export as PDF and printing.
+#include <QDir>
+#include <QPainter>
+#include <QPrinter>
+
+#include "documento/pagina.h"
+#include "documento/pdf.h"
+#include "model/documento/documento.h"
+#include "ui/comun/fallos.h"
+#include "ui/principal/form1.h"
+#include "ui/comun/interaccion.h"
+
+// The last completed run as the chart shows it: a pressure corrected since then is not part of it.
+autoclave::Documento Form1::documento() {
+    const autoclave::Ciclo ciclo = autoclave::calculaCiclo(estadoCorrida_, entradaCorrida_.aspersoresAbiertos, opcionesCiclo());
+    const QString hora = horaCorrida_.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    return autoclave::documentoInforme(estadoCorrida_, entradaCorrida_, autoclave::vistasDe(*this), ciclo,
+                                       hora.toStdString());
+}
+
+void Form1::exportarPdf() {
+    const QString titulo = QStringLiteral("Exportar informe PDF");
+    const auto ruta = io_.archivoGuardar(this, titulo, QDir::homePath() + QStringLiteral("/Resultados.pdf"),
+                                         QStringLiteral("Documentos PDF (*.pdf)"), QStringLiteral("pdf"));
+    if (!ruta) return;
+    sinFallos(io_, this, [&] {
+        const QString razon = escribePdf(documento(), *ruta);
+        if (!razon.isEmpty())
+            io_.mensaje(this, QStringLiteral("No se pudo guardar el informe en %1: %2").arg(QDir::toNativeSeparators(*ruta), razon),
+                        QStringLiteral("ERROR"), true);
+    });
+}
+
+void Form1::imprimir() {
+    sinFallos(io_, this, [this] {
+        const autoclave::Documento d = documento();
+        io_.imprime(this, disposicionPapel(), [&d](QPrinter& impresora) {
+            QPainter pintor;
+            if (pintor.begin(&impresora)) pintaDocumento(pintor, impresora, d);
+        });
+    });
+}
