@@ -23,9 +23,9 @@ void filtraAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QStr
 }  // namespace
 
 void escribeInformePdf(const EstadoSim& est, const EntradaSim& entrada, Operador& op, const OpcionesCiclo& opciones,
-                       const std::string& ruta) {
+                       const Tabla& vapor, const std::string& ruta) {
     const std::string fecha = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")).toStdString();
-    const Documento d = documentoInforme(est, entrada, vistasDe(op), calculaCiclo(est, entrada.aspersoresAbiertos, opciones), fecha);
+    const Documento d = documentoInforme(est, entrada, vistasDe(op), calculaCiclo(est, entrada.aspersoresAbiertos, opciones, vapor), fecha);
     // Fonts and painting need a Gui application; offscreen works without a display, as in CI.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(filtraAvisos);

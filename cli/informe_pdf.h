@@ -10,10 +10,11 @@
 namespace autoclave::cli {
 
 // Writes the report of the run `est`, started with `entrada`, whose boxes
-// `op` holds, with the cycle of `opciones`, to `ruta` whole or not at all.
+// `op` holds, with the cycle of `opciones` on the run's steam table `vapor`,
+// to `ruta` whole or not at all.
 // Draws on Qt's offscreen platform, so it needs no display. Raises
 // ErrorEjecucion naming the path and the reason when it cannot.
 void escribeInformePdf(const EstadoSim& est, const EntradaSim& entrada, Operador& op, const OpcionesCiclo& opciones,
-                       const std::string& ruta);
+                       const Tabla& vapor, const std::string& ruta);
 
 }  // namespace autoclave::cli

@@ -48,10 +48,12 @@ int main(int argc, char** argv) {
     std::optional<Ciclo> ciclo;
     try {
         const EntradaSim entrada = leeEntradas(op);
-        simular(est, op);
+        // Read once: the run, its cycle and its report use the same tables.
+        const TablasCorrida tablas = leeTablasCorrida();
+        simular(est, op, tablas);
         if (args.salida) cli::guardaInforme(est, *args.salida);
-        if (args.ciclo) ciclo = calculaCiclo(est, args.aspersoresAbiertos, args.opcionesCiclo);
-        if (args.pdf) cli::escribeInformePdf(est, entrada, op, args.opcionesCiclo, *args.pdf);
+        if (args.ciclo) ciclo = calculaCiclo(est, args.aspersoresAbiertos, args.opcionesCiclo, tablas.vapor);
+        if (args.pdf) cli::escribeInformePdf(est, entrada, op, args.opcionesCiclo, tablas.vapor, *args.pdf);
     } catch (const cli::FueraDeRango& f) {
         std::cerr << f.mensaje << "\n" << f.prompt << "\n";
         return 2;

@@ -103,8 +103,14 @@ Ciclo calculaCiclo(const EstadoSim& est, bool abiertos, const OpcionesCiclo& opc
     validaOpciones(opciones);
     if (est.tventeo.vacio() || est.testabiliza.vacio() || est.tint.vacio() || est.tenfria.vacio())
         throw ErrorEjecucion("No hay una simulación completa de la que trazar el ciclo");
+    return calculaCiclo(est, abiertos, opciones, leeTabla(tablaVapor()));
+}
 
-    const Tabla vapor = leeTabla(tablaVapor());
+Ciclo calculaCiclo(const EstadoSim& est, bool abiertos, const OpcionesCiclo& opciones, const Tabla& vapor) {
+    validaOpciones(opciones);
+    if (est.tventeo.vacio() || est.testabiliza.vacio() || est.tint.vacio() || est.tenfria.vacio())
+        throw ErrorEjecucion("No hay una simulación completa de la que trazar el ciclo");
+
     const float pbar = guarda(est.prescorr * kMmHgAPsiCorregida, "la presión corregida");
     const float tsat = consulta(vapor, kPresion, kTemperatura, pbar, "psia");
     // Steam over water at T, but the vessel never falls below the atmosphere.

@@ -3,10 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "data/instantanea.h"
 #include "data/numeros.h"
-#include "data/tablas.h"
-#include "data/validacion.h"
+#include "data/tablascorrida.h"
 #include "model/simulacion/carga.h"
 #include "model/simulacion/estadosim.h"
 #include "model/simulacion/simular.h"
@@ -14,12 +12,6 @@
 namespace autoclave {
 
 namespace {
-
-// The tables a run reads, read and checked once for the whole study.
-const std::vector<TablaPedida>& tablasDeUnaCorrida() {
-    static const std::vector<TablaPedida> tablas = {tablaVapor(), tablaAire(), tablaTemperatura(), tablaLatitud()};
-    return tablas;
-}
 
 std::string textoFijo6(double x) {
     char buf[400];
@@ -99,14 +91,15 @@ private:
     std::string mensaje_;
 };
 
-FilaBarrido corre(OperadorBarrido& op, const ParametrosBarrido& p, double temperatura, bool abiertos) {
+FilaBarrido corre(OperadorBarrido& op, const ParametrosBarrido& p, const TablasCorrida& tablas, double temperatura,
+                  bool abiertos) {
     const std::string texto = textoTemperatura(temperatura);
     EstadoSim e;
     e.ros = p.soloCorrelaciones ? 0 : 1;
     fijaTiempoVenteo(e);
     op.prepara(texto, abiertos);
     try {
-        simular(e, op);
+        simular(e, op, tablas);
     } catch (const BarridoNoValido&) {
         throw;
     } catch (const ErrorEjecucion& error) {
@@ -174,20 +167,30 @@ const std::vector<ColumnaBarrido>& columnasBarrido() {
     return columnas;
 }
 
-void compruebaBarrido(const ParametrosBarrido& p) {
+namespace {
+
+void compruebaCon(const ParametrosBarrido& p, const TablasCorrida& tablas) {
     compruebaCorridas(cuenta(p.desde, p.hasta, p.paso) * estados(p.aspersores), kMaxCorridasBarrido);
     // The ambient inputs go through the run's own conversion and checks: one
     // run at the first temperature either passes them or refuses the study.
     OperadorBarrido op(p);
-    corre(op, p, redondea6(p.desde), p.aspersores != AspersoresBarrido::Cerrados);
+    corre(op, p, tablas, redondea6(p.desde), p.aspersores != AspersoresBarrido::Cerrados);
+}
+
+}  // namespace
+
+void compruebaBarrido(const ParametrosBarrido& p) {
+    compruebaCorridas(cuenta(p.desde, p.hasta, p.paso) * estados(p.aspersores), kMaxCorridasBarrido);
+    compruebaCon(p, leeTablasCorrida());
 }
 
 std::optional<std::vector<FilaBarrido>> barrido(const ParametrosBarrido& p, const ControlBarrido& control) {
     const int n = estados(p.aspersores);
     compruebaCorridas(cuenta(p.desde, p.hasta, p.paso) * n, kMaxCorridasBarrido);
     const std::vector<double> temperaturas = temperaturasBarrido(p.desde, p.hasta, p.paso);
-    const Instantanea tablas(tablasDeUnaCorrida());
-    compruebaBarrido(p);
+    // Every run of the study works on the tables as they were when it started.
+    const TablasCorrida tablas = leeTablasCorrida();
+    compruebaCon(p, tablas);
 
     const std::size_t total = temperaturas.size() * static_cast<std::size_t>(n);
     std::vector<FilaBarrido> filas;
@@ -198,7 +201,7 @@ std::optional<std::vector<FilaBarrido>> barrido(const ParametrosBarrido& p, cons
             if (control.cancelar && control.cancelar->load(std::memory_order_relaxed)) return std::nullopt;
             const bool abiertos = p.aspersores == AspersoresBarrido::Ambos ? k == 0
                                                                            : p.aspersores == AspersoresBarrido::Abiertos;
-            filas.push_back(corre(op, p, t, abiertos));
+            filas.push_back(corre(op, p, tablas, t, abiertos));
             if (control.progreso) control.progreso(filas.size(), total);
         }
     }

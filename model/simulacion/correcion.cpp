@@ -37,7 +37,10 @@ void validaPresionAmbiente(Operador& op, float& presion) {
 float correcion(Operador& op, float& presion, float& temp) {
     const Tabla temperatura = leeTabla(tablaTemperatura());
     const Tabla latitud = leeTabla(tablaLatitud());
+    return correcion(op, temperatura, latitud, presion, temp);
+}
 
+float correcion(Operador& op, const Tabla& temperatura, const Tabla& latitud, float& presion, float& temp) {
     validaTemperaturaAmbiente(op, temp);
     op.selecciona("Combo3", 0);
     op.escribe("Text3", textoDefecto(temp));

@@ -42,7 +42,7 @@ float aPsi(const std::string& texto, int unidad, const std::string& que) {
 float aCelsius(float fahrenheit) { return guarda((static_cast<double>(fahrenheit) - 32) / 1.8, "la temperatura ambiente"); }
 float aMmHg(float psi) { return guarda(psi * kPsiAMmHg, "la presión ambiente"); }
 
-void pasos(EstadoSim& e, Operador& op) {
+void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
     const EntradaSim in = leeEntradas(op);
     const bool abiertos = in.aspersoresAbiertos;
 
@@ -76,7 +76,7 @@ void pasos(EstadoSim& e, Operador& op) {
     e.tint = tint;
     op.escribe("Text5", formatea(tint, "###0.00"));
     const float tintr = redondea(tint, 2);
-    e.pint = propiedad(tintr, kTemperatura, kPresion);
+    e.pint = propiedad(tablas.vapor, tintr, kTemperatura, kPresion);
     op.escribe("Text6", formatea(e.pint, "###0.00"));
     const float tenfria = tiempoenfria(e.temp, abiertos);
     e.tenfria = tenfria;
@@ -105,46 +105,46 @@ void pasos(EstadoSim& e, Operador& op) {
 
     // Steam trap: wall temperature, convection coefficient, heat flow.
     const float ttrampa = temptrampa(e.temp);
-    const float hconv = coefconvectivo(ttrampa, e.tempamb);
+    const float hconv = coefconvectivo(tablas.aire, ttrampa, e.tempamb);
     const float calortrampa = calotrampa(hconv, ttrampa, e.tempamb);
     e.calortrampa = calortrampa;
 
     // Barometric correction, in °C and mmHg.
     e.tempamb = celsiusAceptado.value_or(aCelsius(e.tempamb));
     e.pamb = mmHgAceptado.value_or(aMmHg(e.pamb));
-    e.prescorr = correcion(op, e.pamb, e.tempamb);
+    e.prescorr = correcion(op, tablas.temperatura, tablas.latitud, e.pamb, e.tempamb);
     const float prescorrpsi = guarda(e.prescorr * kMmHgAPsiCorregida, "la presión corregida");
     const float qtrampa = redondea(calortrampa, 7);
 
     // Condensate balance.
-    const float hfts = propiedad(e.temconden, kTemperatura, kHf);
-    const float hgpamb = propiedad(prescorrpsi, kPresion, kHg);
-    const float hfpop = propiedad(e.pint, kPresion, kHf);
+    const float hfts = propiedad(tablas.vapor, e.temconden, kTemperatura, kHf);
+    const float hgpamb = propiedad(tablas.vapor, prescorrpsi, kPresion, kHg);
+    const float hfpop = propiedad(tablas.vapor, e.pint, kPresion, kHf);
     const float flumasitotal = masaconden(e.flujo2, hfts, hgpamb, hfpop, qtrampa);
     e.flumasitotal = flumasitotal;
     op.escribe("Text10", formatea(e.flujo2, "###0.000000"));
     const float masatotal = redondea(flumasitotal, 7);
     op.escribe("Text12", formatea(e.temconden, "###0.00"));
 
-    const float hfgtop = propiedad(tintr, kTemperatura, kHfg);
+    const float hfgtop = propiedad(tablas.vapor, tintr, kTemperatura, kHfg);
     const float calorAmbiente = calorAmb(masatotal, hfgtop);
     e.calorAmbiente = calorAmbiente;
     op.escribe("Text9", formatea(calorAmbiente, "###0.0000"));
 
-    // Intermediate values kept in the hidden boxes; the table is read again for each.
-    op.escribe("Text17", textoDefecto(propiedad(e.temconden, kTemperatura, kHf)));
+    // Intermediate values kept in the hidden boxes, each looked up again.
+    op.escribe("Text17", textoDefecto(propiedad(tablas.vapor, e.temconden, kTemperatura, kHf)));
     op.escribe("Text18", textoDefecto(e.temconden));
-    op.escribe("Text19", textoDefecto(propiedad(prescorrpsi, kPresion, kHg)));
+    op.escribe("Text19", textoDefecto(propiedad(tablas.vapor, prescorrpsi, kPresion, kHg)));
     op.escribe("Text20", textoDefecto(prescorrpsi));
-    op.escribe("Text21", textoDefecto(propiedad(e.pint, kPresion, kHf)));
+    op.escribe("Text21", textoDefecto(propiedad(tablas.vapor, e.pint, kPresion, kHf)));
     op.escribe("Text22", textoDefecto(e.pint));
-    op.escribe("Text23", textoDefecto(propiedad(tintr, kTemperatura, kHfg)));
+    op.escribe("Text23", textoDefecto(propiedad(tablas.vapor, tintr, kTemperatura, kHfg)));
     op.escribe("Text24", textoDefecto(tintr));
 
     e.tempamb = guarda(e.tempamb * 1.8 + 32, "la temperatura ambiente");
 
-    const float hpop = propiedad(e.pint, kPresion, kHg);
-    const float htint = propiedad(tintr, kTemperatura, kHf);
+    const float hpop = propiedad(tablas.vapor, e.pint, kPresion, kHg);
+    const float htint = propiedad(tablas.vapor, tintr, kTemperatura, kHf);
     e.caloraprove = caloaprove(masatotal, hpop, htint);
     op.escribe("Text11", formatea(e.caloraprove, "###0.0000"));
 
@@ -180,6 +180,10 @@ EntradaSim leeEntradas(Operador& op) {
     return in;
 }
 
-bool simular(EstadoSim& est, Operador& op) { return todoONada(est, op, pasos); }
+bool simular(EstadoSim& est, Operador& op, const TablasCorrida& tablas) {
+    return todoONada(est, op, [&tablas](EstadoSim& e, Operador& o) { pasos(e, o, tablas); });
+}
+
+bool simular(EstadoSim& est, Operador& op) { return simular(est, op, leeTablasCorrida()); }
 
 }  // namespace autoclave

@@ -227,16 +227,21 @@ UnidadesCiclo GraficaCiclo::unidades() const {
     return unidades_->currentIndex() == 1 ? UnidadesCiclo::Internacionales : UnidadesCiclo::Inglesas;
 }
 
-void GraficaCiclo::muestraCorrida(const autoclave::EstadoSim& est, bool abiertos) {
+void GraficaCiclo::muestraCorrida(const autoclave::EstadoSim& est, bool abiertos,
+                                  std::shared_ptr<const autoclave::Tabla> vapor) {
     est_ = est;
     abiertos_ = abiertos;
+    vapor_ = std::move(vapor);
     redibuja();
 }
 
 void GraficaCiclo::redibuja() {
     if (!est_) return;
     const Series& s = series_;
-    if (!sinFallos(io_, this, [this] { ciclo_ = autoclave::calculaCiclo(*est_, abiertos_, opciones()); })) {
+    if (!sinFallos(io_, this, [this] {
+            ciclo_ = vapor_ ? autoclave::calculaCiclo(*est_, abiertos_, opciones(), *vapor_)
+                            : autoclave::calculaCiclo(*est_, abiertos_, opciones());
+        })) {
         // Nothing of a cycle that could not be computed stays on show.
         ciclo_.reset();
         for (QLineSeries* l : {s.temperaturaEsquema, s.temperatura, s.presionEsquema, s.presion, s.f0, s.nivel})

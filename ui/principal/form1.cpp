@@ -424,12 +424,16 @@ void Form1::simularClic() {
     sinFallos(io_, this, [this] {
         const autoclave::EntradaSim entrada = autoclave::leeEntradas(*this);
         const QDateTime inicio = QDateTime::currentDateTime();
-        if (autoclave::simular(est_, *this)) {
+        // The run, its chart and its report work on the tables as read now.
+        const autoclave::TablasCorrida tablas = autoclave::leeTablasCorrida();
+        if (autoclave::simular(est_, *this, tablas)) {
             entradaCorrida_ = entrada;
             horaCorrida_ = inicio;
             estadoCorrida_ = est_;
+            vaporCorrida_ = std::make_shared<const autoclave::Tabla>(tablas.vapor);
             abreVer();
-            if (grafica_ && grafica_->isVisible()) grafica_->muestraCorrida(estadoCorrida_, entrada.aspersoresAbiertos);
+            if (grafica_ && grafica_->isVisible())
+                grafica_->muestraCorrida(estadoCorrida_, entrada.aspersoresAbiertos, vaporCorrida_);
         }
     });
 }
@@ -451,7 +455,7 @@ void Form1::muestraGraficaCiclo() {
     grafica_->show();
     grafica_->raise();
     grafica_->activateWindow();
-    grafica_->muestraCorrida(estadoCorrida_, entradaCorrida_.aspersoresAbiertos);
+    grafica_->muestraCorrida(estadoCorrida_, entradaCorrida_.aspersoresAbiertos, vaporCorrida_);
 }
 
 void Form1::abreArchivo() {
