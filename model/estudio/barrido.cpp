@@ -7,6 +7,7 @@
 #include "data/tablascorrida.h"
 #include "model/simulacion/carga.h"
 #include "model/simulacion/estadosim.h"
+#include "model/simulacion/resultados.h"
 #include "model/simulacion/simular.h"
 
 namespace autoclave {
@@ -149,21 +150,30 @@ std::vector<double> temperaturasBarrido(double desde, double hasta, double paso,
 }
 
 const std::vector<ColumnaBarrido>& columnasBarrido() {
-    static const std::vector<ColumnaBarrido> columnas = {
-        {"tventeo_s", "Tiempo de venteo", "s", [](const FilaBarrido& f) { return f.tventeo; }},
-        {"testabiliza_s", "Tiempo de estabilización", "s", [](const FilaBarrido& f) { return double(f.testabiliza); }},
-        {"tint_F", "Temperatura interna", "ºF", [](const FilaBarrido& f) { return double(f.tint); }},
-        {"pint_psia", "Presión interna", "psia", [](const FilaBarrido& f) { return double(f.pint); }},
-        {"calorAmbiente_btu_s", "Calor perdido al ambiente", "Btu/s",
-         [](const FilaBarrido& f) { return double(f.calorAmbiente); }},
-        {"caloraprove_btu_s", "Calor aprovechable", "Btu/s", [](const FilaBarrido& f) { return double(f.caloraprove); }},
-        {"flujo_condensado_lb_s", "Flujo de condensado", "lb/s", [](const FilaBarrido& f) { return double(f.flujo2); }},
-        {"temconden_F", "Temperatura del condensado", "ºF", [](const FilaBarrido& f) { return double(f.temconden); }},
-        {"tenfria_s", "Tiempo de enfriamiento", "s", [](const FilaBarrido& f) { return double(f.tenfria); }},
-        {"nivel_cm", "Nivel final del agua", "cm", [](const FilaBarrido& f) { return double(f.nivel); }},
-        {"tempenfria_F", "Temperatura tras el enfriamiento", "ºF", [](const FilaBarrido& f) { return double(f.tempenfria); }},
-        {"prescorr_mmHg", "Presión barométrica corregida", "mmHg", [](const FilaBarrido& f) { return double(f.prescorr); }},
+    using R = Resultado;
+    // Each result's value in a row; names, headings and units come from the catalogue.
+    static const std::pair<Resultado, double (*)(const FilaBarrido&)> kValores[] = {
+        {R::TiempoVenteo, [](const FilaBarrido& f) { return f.tventeo; }},
+        {R::TiempoEstabilizacion, [](const FilaBarrido& f) { return double(f.testabiliza); }},
+        {R::TemperaturaInterna, [](const FilaBarrido& f) { return double(f.tint); }},
+        {R::PresionInterna, [](const FilaBarrido& f) { return double(f.pint); }},
+        {R::CalorAmbiente, [](const FilaBarrido& f) { return double(f.calorAmbiente); }},
+        {R::CalorAprovechable, [](const FilaBarrido& f) { return double(f.caloraprove); }},
+        {R::FlujoCondensado, [](const FilaBarrido& f) { return double(f.flujo2); }},
+        {R::TemperaturaCondensado, [](const FilaBarrido& f) { return double(f.temconden); }},
+        {R::TiempoEnfriamiento, [](const FilaBarrido& f) { return double(f.tenfria); }},
+        {R::NivelFinal, [](const FilaBarrido& f) { return double(f.nivel); }},
+        {R::TemperaturaFinal, [](const FilaBarrido& f) { return double(f.tempenfria); }},
+        {R::PresionCorregida, [](const FilaBarrido& f) { return double(f.prescorr); }},
     };
+    static const std::vector<ColumnaBarrido> columnas = [] {
+        std::vector<ColumnaBarrido> v;
+        for (auto [r, valor] : kValores) {
+            const FichaResultado& f = ficha(r);
+            v.push_back({f.columnaCsv, f.tituloEstudio, f.unidadEstudio, valor});
+        }
+        return v;
+    }();
     return columnas;
 }
 

@@ -10,6 +10,7 @@
 #include "model/simulacion/coefconvectivo.h"
 #include "model/simulacion/correlaciones.h"
 #include "model/simulacion/enfriamiento.h"
+#include "model/simulacion/resultados.h"
 #include "model/operador/transaccion.h"
 
 namespace autoclave {
@@ -56,31 +57,35 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
     op.escribe("Text1", formatea(e.temp, "###0.00"));
     e.presion = leeSingle(in.textoPresion, "Text4 (presión ambiente)");
 
-    // Every result list back on the unit its box is written in.
-    static constexpr std::pair<const char*, int> kUnidadesBase[] = {
-        {"Combo8", 0},  {"Combo1", 2},  {"Combo2", 1}, {"Combo13", 0}, {"Combo12", 2},
-        {"Combo10", 0}, {"Combo11", 1}, {"Combo9", 1}, {"Combo14", 0}, {"Combo16", 2}};
-    for (auto [lista, indice] : kUnidadesBase) op.selecciona(lista, indice);
+    // Every result list back on the unit its box is written in (the venting
+    // time's a little later, the corrected pressure's never).
+    using R = Resultado;
+    for (R r : {R::TiempoEstabilizacion, R::TemperaturaInterna, R::PresionInterna, R::TiempoEnfriamiento,
+                R::TemperaturaCondensado, R::FlujoCondensado, R::CalorAprovechable, R::CalorAmbiente, R::NivelFinal,
+                R::TemperaturaFinal})
+        op.selecciona(ficha(r).lista, ficha(r).base);
+    // A result in its box, written as the catalogue says.
+    auto muestra = [&op](R r, double x) { op.escribe(ficha(r).caja, formatea(x, ficha(r).formato)); };
 
     // Venting and cooking correlations.
     const float testabiliza = estabiliza(e.temp);
     e.testabiliza = testabiliza;
-    op.escribe("Text8", formatea(testabiliza, "###0.00"));
+    muestra(R::TiempoEstabilizacion, testabiliza);
     const float flumasi = flujocond(e.temp);
     e.flumasi = flumasi;
     e.flujo2 = redondea(flumasi, 8);
-    op.selecciona("Combo7", 0);
-    op.escribe("Text7", formatea(e.tventeo.numero(), "###0.00"));
+    op.selecciona(ficha(R::TiempoVenteo).lista, ficha(R::TiempoVenteo).base);
+    muestra(R::TiempoVenteo, e.tventeo.numero());
     e.temconden = tempcond(e.temp);
     const float tint = tinterna(e.temp);
     e.tint = tint;
-    op.escribe("Text5", formatea(tint, "###0.00"));
+    muestra(R::TemperaturaInterna, tint);
     const float tintr = redondea(tint, 2);
     e.pint = propiedad(tablas.vapor, tintr, kTemperatura, kPresion);
-    op.escribe("Text6", formatea(e.pint, "###0.00"));
+    muestra(R::PresionInterna, e.pint);
     const float tenfria = tiempoenfria(e.temp, abiertos);
     e.tenfria = tenfria;
-    op.escribe("Text13", formatea(tenfria, "###0.00"));
+    muestra(R::TiempoEnfriamiento, tenfria);
 
     // Ambient conditions, checked before the steam trap's heat flow uses them.
     e.tempamb = aFahrenheit(in.textoAmbiente, in.unidadAmbiente, "Text3 (temperatura ambiente)");
@@ -122,14 +127,14 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
     const float hfpop = propiedad(tablas.vapor, e.pint, kPresion, kHf);
     const float flumasitotal = masaconden(e.flujo2, hfts, hgpamb, hfpop, qtrampa);
     e.flumasitotal = flumasitotal;
-    op.escribe("Text10", formatea(e.flujo2, "###0.000000"));
+    muestra(R::FlujoCondensado, e.flujo2);
     const float masatotal = redondea(flumasitotal, 7);
-    op.escribe("Text12", formatea(e.temconden, "###0.00"));
+    muestra(R::TemperaturaCondensado, e.temconden);
 
     const float hfgtop = propiedad(tablas.vapor, tintr, kTemperatura, kHfg);
     const float calorAmbiente = calorAmb(masatotal, hfgtop);
     e.calorAmbiente = calorAmbiente;
-    op.escribe("Text9", formatea(calorAmbiente, "###0.0000"));
+    muestra(R::CalorAmbiente, calorAmbiente);
 
     // Intermediate values kept in the hidden boxes, each looked up again.
     op.escribe("Text17", textoDefecto(propiedad(tablas.vapor, e.temconden, kTemperatura, kHf)));
@@ -146,21 +151,21 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
     const float hpop = propiedad(tablas.vapor, e.pint, kPresion, kHg);
     const float htint = propiedad(tablas.vapor, tintr, kTemperatura, kHf);
     e.caloraprove = caloaprove(masatotal, hpop, htint);
-    op.escribe("Text11", formatea(e.caloraprove, "###0.0000"));
+    muestra(R::CalorAprovechable, e.caloraprove);
 
     // Cooling stage.
     const float nivel = nivenfria(e.temp, abiertos);
     e.nivel = nivel;
-    op.escribe("Text14", formatea(nivel, "###0.00"));
+    muestra(R::NivelFinal, nivel);
     e.tempenfria = temperenfria(e.temp, abiertos);
-    op.escribe("Text16", formatea(e.tempenfria, "###0.00"));
+    muestra(R::TemperaturaFinal, e.tempenfria);
 
     // "Solamente Correlaciones": both heats straight from the recorder temperature.
     if (e.ros == 0) {
         const double aprovechable = e.temp * 0.0365 - 3.4957;
         const double perdido = e.temp * 0.0364 - 3.4826;
-        op.escribe("Text11", formatea(aprovechable, "###0.0000"));
-        op.escribe("Text9", formatea(perdido, "###0.0000"));
+        muestra(R::CalorAprovechable, aprovechable);
+        muestra(R::CalorAmbiente, perdido);
         e.caloraprove = guarda(aprovechable, "el calor aprovechable");
         e.calorAmbiente = guarda(perdido, "el calor perdido al ambiente");
     }

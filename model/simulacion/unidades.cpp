@@ -1,8 +1,7 @@
 #include "model/simulacion/unidades.h"
 
-#include <map>
-
 #include "data/numeros.h"
+#include "model/simulacion/resultados.h"
 
 namespace autoclave {
 
@@ -56,75 +55,67 @@ std::optional<std::string> calor(double porHora, double x, int i) {
     return std::nullopt;
 }
 
-std::optional<std::string> convierte(const EstadoSim& e, const std::string& lista, int i) {
-    if (lista == "Combo7") return tiempo(e.tventeo, i, "###0.0000");
-    if (lista == "Combo8") return tiempo(e.testabiliza, i, kF);
-    if (lista == "Combo13") return tiempo(e.tenfria, i, kF);
-    if (lista == "Combo1") return temperatura(e.tint, i);
-    if (lista == "Combo12") return temperatura(e.temconden, i);
-    if (lista == "Combo16") return temperatura(e.tempenfria, i);
-    if (lista == "Combo2") {
-        const double x = e.pint;
-        if (i == 0) return formatea(x * 51.7147523136, kF);
-        if (i == 1) return formatea(x, kF);
-        if (i == 2) return formatea(x * 6.8945291, kF);
-    }
-    if (lista == "Combo15") {
-        const double x = e.prescorr;
-        if (i == 0) return formatea(x, kF);
-        if (i == 1) return formatea(x * 0.0193368421, kF);
-        if (i == 2) return formatea(x * 0.133318421053, kE);
-    }
-    if (lista == "Combo9") return calor(porEntero(e.calorAmbiente, 3600), e.calorAmbiente.numero(), i);
-    if (lista == "Combo11") {
-        const double x = e.caloraprove;
-        if (i == 0) return formatea(guarda(x * 3600.0f, "la conversión"), kF);
-        return calor(x * 3600.0f, x, i);
-    }
-    if (lista == "Combo10") {
-        // The condensate flow that the run shows and the report writes.
-        const double x = e.flujo2;
-        if (i == 0) return formatea(x, "###0.0000000");
-        if (i == 1) return formatea(x * 0.45359237, "###0.0000000");
-    }
-    if (lista == "Combo14") {
-        if (i == 0) return formatea(e.nivel.numero(), kF);
-        if (i == 1) return formatea(entreEntero(e.nivel, 100), "###0.000000");
-        if (i == 2) return formatea(e.nivel.numero() * 0.03280839895, "###0.000000");
+std::optional<std::string> convierte(const EstadoSim& e, Resultado r, int i) {
+    switch (r) {
+        case Resultado::TiempoVenteo: return tiempo(e.tventeo, i, "###0.0000");
+        case Resultado::TiempoEstabilizacion: return tiempo(e.testabiliza, i, kF);
+        case Resultado::TiempoEnfriamiento: return tiempo(e.tenfria, i, kF);
+        case Resultado::TemperaturaInterna: return temperatura(e.tint, i);
+        case Resultado::TemperaturaCondensado: return temperatura(e.temconden, i);
+        case Resultado::TemperaturaFinal: return temperatura(e.tempenfria, i);
+        case Resultado::PresionInterna: {
+            const double x = e.pint;
+            if (i == 0) return formatea(x * 51.7147523136, kF);
+            if (i == 1) return formatea(x, kF);
+            if (i == 2) return formatea(x * 6.8945291, kF);
+            break;
+        }
+        case Resultado::PresionCorregida: {
+            const double x = e.prescorr;
+            if (i == 0) return formatea(x, kF);
+            if (i == 1) return formatea(x * 0.0193368421, kF);
+            if (i == 2) return formatea(x * 0.133318421053, kE);
+            break;
+        }
+        case Resultado::CalorAmbiente: return calor(porEntero(e.calorAmbiente, 3600), e.calorAmbiente.numero(), i);
+        case Resultado::CalorAprovechable: {
+            const double x = e.caloraprove;
+            if (i == 0) return formatea(guarda(x * 3600.0f, "la conversión"), kF);
+            return calor(x * 3600.0f, x, i);
+        }
+        case Resultado::FlujoCondensado: {
+            // The condensate flow that the run shows and the report writes.
+            const double x = e.flujo2;
+            if (i == 0) return formatea(x, "###0.0000000");
+            if (i == 1) return formatea(x * 0.45359237, "###0.0000000");
+            break;
+        }
+        case Resultado::NivelFinal:
+            if (i == 0) return formatea(e.nivel.numero(), kF);
+            if (i == 1) return formatea(entreEntero(e.nivel, 100), "###0.000000");
+            if (i == 2) return formatea(e.nivel.numero() * 0.03280839895, "###0.000000");
+            break;
     }
     return std::nullopt;
 }
 
-const std::map<std::string, std::string> kCajas = {
-    {"Combo1", "Text5"},   {"Combo2", "Text6"},   {"Combo7", "Text7"},   {"Combo8", "Text8"},
-    {"Combo9", "Text9"},   {"Combo10", "Text10"}, {"Combo11", "Text11"}, {"Combo12", "Text12"},
-    {"Combo13", "Text13"}, {"Combo14", "Text14"}, {"Combo15", "Text15"}, {"Combo16", "Text16"}};
-
 }  // namespace
 
 std::optional<TextoCaja> conversion(const EstadoSim& est, const std::string& lista, int indice) {
-    auto caja = kCajas.find(lista);
-    if (caja == kCajas.end()) return std::nullopt;
-    auto texto = convierte(est, lista, indice);
+    const FichaResultado* f = fichaDeLista(lista);
+    if (!f) return std::nullopt;
+    auto texto = convierte(est, f->id, indice);
     if (!texto) return std::nullopt;
-    return TextoCaja{caja->second, *texto};
+    return TextoCaja{f->caja, *texto};
 }
 
 const std::vector<std::string>& entradasLista(const std::string& lista) {
-    static const std::vector<std::string> temperatura = {"C", "K", "F"};
-    static const std::vector<std::string> presion = {"mmHg", "Psi", "KPa"};
-    static const std::vector<std::string> tiempo = {"s", "min", "H"};
-    static const std::vector<std::string> calor = {"Btu/H", "Btu/s", "W"};
-    static const std::vector<std::string> flujo = {"Lb/s", "Kg/s"};
-    static const std::vector<std::string> nivel = {"cm", "m", "ft"};
     static const std::vector<std::string> ninguna;
-    static const std::map<std::string, const std::vector<std::string>*> listas = {
-        {"Combo1", &temperatura}, {"Combo2", &presion},   {"Combo3", &temperatura}, {"Combo4", &presion},
-        {"Combo5", &temperatura}, {"Combo7", &tiempo},    {"Combo8", &tiempo},      {"Combo9", &calor},
-        {"Combo10", &flujo},      {"Combo11", &calor},    {"Combo12", &temperatura}, {"Combo13", &tiempo},
-        {"Combo14", &nivel},      {"Combo15", &presion},  {"Combo16", &temperatura}};
-    auto it = listas.find(lista);
-    return it == listas.end() ? ninguna : *it->second;
+    // The three input lists: the recorder and ambient temperatures, the pressure.
+    if (lista == "Combo3" || lista == "Combo5") return entradas(Magnitud::Temperatura);
+    if (lista == "Combo4") return entradas(Magnitud::Presion);
+    const FichaResultado* f = fichaDeLista(lista);
+    return f ? entradas(f->magnitud) : ninguna;
 }
 
 }  // namespace autoclave

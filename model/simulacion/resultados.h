@@ -1,0 +1,59 @@
+#pragma once
+// The catalogue of the run's results: for each one, the box and unit list of
+// the main window it is shown in, the units it can be shown in and the one it
+// is held in, how the run writes it, and its names in the report document,
+// the study's CSV and window, the command line's JSON and for screen readers.
+// Every part of the program that lists results reads this one table.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace autoclave {
+
+// In the order of the report document's rows, stage by stage.
+enum class Resultado {
+    TiempoVenteo,
+    TemperaturaInterna,
+    PresionInterna,
+    TiempoEstabilizacion,
+    CalorAmbiente,
+    CalorAprovechable,
+    FlujoCondensado,
+    TemperaturaCondensado,
+    TiempoEnfriamiento,
+    NivelFinal,
+    TemperaturaFinal,
+    PresionCorregida,
+};
+inline constexpr std::size_t kNumResultados = 12;
+
+// The entries of a unit list, by what it measures.
+enum class Magnitud { Temperatura, Presion, Tiempo, Calor, Flujo, Nivel };
+
+struct FichaResultado {
+    Resultado id;
+    const char* caja;            // the main window's box ("Text7")
+    const char* lista;           // its unit list ("Combo7")
+    Magnitud magnitud;           // the entries of that list
+    int base;                    // entry of the unit the state holds it in
+    const char* formato;         // how the run writes it in the base unit
+    const char* etiqueta;        // row of the report document
+    const char* columnaCsv;      // column of the study's CSV
+    const char* tituloEstudio;   // heading of that column in the study window
+    const char* unidadEstudio;   // its unit there
+    const char* claveJson;       // key of the state in the command line's JSON
+    const char* articulo;        // "el" or "la", for spoken names
+    const char* nombreAccesible; // what a screen reader calls its box
+};
+
+// Every result, indexed by Resultado.
+const std::array<FichaResultado, kNumResultados>& resultados();
+const FichaResultado& ficha(Resultado r);
+
+// The result shown with unit list `lista`; nullptr when it shows none.
+const FichaResultado* fichaDeLista(const std::string& lista);
+
+// Entries of the lists of each magnitude, in index order ("C", "K", "F", ...).
+const std::vector<std::string>& entradas(Magnitud m);
+
+}  // namespace autoclave
