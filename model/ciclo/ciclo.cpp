@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "data/error.h"
+#include "data/conversiones.h"
 #include "data/numeros.h"
 #include "data/tablas.h"
 #include "data/validacion.h"
@@ -111,7 +112,7 @@ Ciclo calculaCiclo(const EstadoSim& est, bool abiertos, const OpcionesCiclo& opc
     if (est.tventeo.vacio() || est.testabiliza.vacio() || est.tint.vacio() || est.tenfria.vacio())
         throw ErrorEjecucion("No hay una simulación completa de la que trazar el ciclo");
 
-    const float pbar = guarda(est.prescorr * kMmHgAPsiCorregida, "la presión corregida");
+    const float pbar = guarda(est.prescorr * kMmHgAPsiCorta, "la presión corregida");
     const float tsat = consulta(vapor, kPresion, kTemperatura, pbar, "psia");
     // Steam over water at T, but the vessel never falls below the atmosphere.
     auto presionA = [&](float T) { return std::max(pbar, consulta(vapor, kTemperatura, kPresion, T, "ºF")); };

@@ -53,12 +53,12 @@ FilaDocumento filaCorregida(const EstadoSim& est, const VistasCajas& vistas) {
     return fila(est, {{lista, {v != vistas.end() ? v->second.indice : 0, std::nullopt}}}, Resultado::PresionCorregida);
 }
 
-std::string minutos(float segundos) { return formatea(segundos / 60.0, "###0.00"); }
+std::string minutos(float segundos) { return formatea(segundos / 60.0, fijo(2)); }
 
 // Small values keep their digits: the venting stage delivers thousandths of a minute or less.
 std::string f0Texto(const std::optional<float>& f0) {
     if (!f0) return "sin datos";
-    return formatea(*f0, *f0 > 0 && *f0 < 0.01f ? "0.00E+00" : "###0.000");
+    return formatea(*f0, *f0 > 0 && *f0 < 0.01f ? cientifico(2) : fijo(3));
 }
 
 }  // namespace

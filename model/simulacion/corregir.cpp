@@ -1,8 +1,10 @@
 #include "model/simulacion/corregir.h"
 
 #include "model/simulacion/correcion.h"
+#include "data/conversiones.h"
 #include "data/numeros.h"
 #include "model/operador/transaccion.h"
+#include "model/simulacion/resultados.h"
 
 namespace autoclave {
 
@@ -13,8 +15,8 @@ void pasos(EstadoSim& e, Operador& op) {
     const std::string t = op.texto("Text3");
     const char* queT = "Text3 (temperatura ambiente)";
     switch (op.indice("Combo3")) {
-        case 2: e.tempamb = guarda((leeDouble(t, queT) - 32) / 1.8, queT); break;
-        case 1: e.tempamb = guarda(leeDouble(t, queT) - 273.15, queT); break;
+        case 2: e.tempamb = guarda((leeDouble(t, queT) - kFahrenheitDelCero) / kFahrenheitPorCelsius, queT); break;
+        case 1: e.tempamb = guarda(leeDouble(t, queT) - kKelvinDelCero, queT); break;
         default: e.tempamb = leeSingle(t, queT); break;
     }
     // Barometer reading in mmHg from its list's unit ("mmHg", "Psi", "KPa").
@@ -22,14 +24,15 @@ void pasos(EstadoSim& e, Operador& op) {
     const char* queP = "Text4 (presión ambiente)";
     float p;
     switch (op.indice("Combo4")) {
-        case 2: p = guarda(leeDouble(v, queP) * 7.500838, queP); break;
-        case 1: p = guarda(leeDouble(v, queP) * 51.71475231, queP); break;
+        case 2: p = guarda(leeDouble(v, queP) * kKPaAMmHg, queP); break;
+        case 1: p = guarda(leeDouble(v, queP) * kPsiAMmHgCorta, queP); break;
         default: p = leeSingle(v, queP); break;
     }
     e.prescorr = correcion(op, p, e.tempamb);
-    e.tempamb = guarda(e.tempamb * 1.8 + 32, "la temperatura ambiente");
-    op.selecciona("Combo15", 0);
-    op.escribe("Text15", formatea(e.prescorr, "###0.00"));
+    e.tempamb = guarda(e.tempamb * kFahrenheitPorCelsius + kFahrenheitDelCero, "la temperatura ambiente");
+    const FichaResultado& corregida = ficha(Resultado::PresionCorregida);
+    op.selecciona(corregida.lista, corregida.base);
+    op.escribe(corregida.caja, formatea(e.prescorr, corregida.formato));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "data/numeros.h"
+
 namespace autoclave {
 
 // In the order of the report document's rows, stage by stage.
@@ -36,7 +38,7 @@ struct FichaResultado {
     const char* lista;           // its unit list ("Combo7")
     Magnitud magnitud;           // the entries of that list
     int base;                    // entry of the unit the state holds it in
-    const char* formato;         // how the run writes it in the base unit
+    Formato formato;             // how the run writes it in the base unit
     const char* etiqueta;        // row of the report document
     const char* columnaCsv;      // column of the study's CSV
     const char* tituloEstudio;   // heading of that column in the study window

@@ -5,6 +5,7 @@
 
 #include "model/simulacion/correcion.h"
 #include "model/operador/dialogos.h"
+#include "data/conversiones.h"
 #include "data/numeros.h"
 #include "data/propiedad.h"
 #include "model/simulacion/coefconvectivo.h"
@@ -20,16 +21,13 @@ namespace {
 // Saturated-steam table columns.
 constexpr int16_t kTemperatura = 0, kPresion = 1, kHf = 4, kHfg = 5, kHg = 6;
 
-constexpr double kPsiAMmHg = 51.7147523136;
-constexpr double kMmHgAPsiEntrada = 0.0193368421053;  // typed pressure
-constexpr double kKPaAPsi = 0.145042537652;
 
 // A temperature box in its list's unit ("C", "K", "F") as °F.
 float aFahrenheit(const std::string& texto, int unidad, const std::string& que) {
     if (unidad == 2) return leeSingle(texto, que);
     double x = leeDouble(texto, que);
-    if (unidad == 1) return guarda((x - 273.15) * 1.8 + 32, que.c_str());
-    return guarda(x * 1.8 + 32, que.c_str());
+    if (unidad == 1) return guarda((x - kKelvinDelCero) * kFahrenheitPorCelsius + kFahrenheitDelCero, que.c_str());
+    return guarda(x * kFahrenheitPorCelsius + kFahrenheitDelCero, que.c_str());
 }
 
 // The pressure box in its list's unit ("mmHg", "Psi", "KPa") as psi.
@@ -37,10 +35,12 @@ float aPsi(const std::string& texto, int unidad, const std::string& que) {
     if (unidad == 1) return leeSingle(texto, que);
     double x = leeDouble(texto, que);
     if (unidad == 2) return guarda(x * kKPaAPsi, que.c_str());
-    return guarda(x * kMmHgAPsiEntrada, que.c_str());
+    return guarda(x * kMmHgAPsi, que.c_str());
 }
 
-float aCelsius(float fahrenheit) { return guarda((static_cast<double>(fahrenheit) - 32) / 1.8, "la temperatura ambiente"); }
+float aCelsius(float fahrenheit) {
+    return guarda((static_cast<double>(fahrenheit) - kFahrenheitDelCero) / kFahrenheitPorCelsius, "la temperatura ambiente");
+}
 float aMmHg(float psi) { return guarda(psi * kPsiAMmHg, "la presión ambiente"); }
 
 void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
@@ -54,7 +54,7 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
     pideValido(op, e.temp, 110.0f, 260.0f, "Error en la Entrada de Temperatura del Registrador",
                "Introduzca una Temperatura valida en ºF. (110-260)");
     op.selecciona("Combo5", 2);
-    op.escribe("Text1", formatea(e.temp, "###0.00"));
+    op.escribe("Text1", formatea(e.temp, fijo(2)));
     e.presion = leeSingle(in.textoPresion, "Text4 (presión ambiente)");
 
     // Every result list back on the unit its box is written in (the venting
@@ -98,14 +98,14 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
     validaTemperaturaAmbiente(op, c);
     if (c != celsius) {
         celsiusAceptado = c;
-        e.tempamb = guarda(c * 1.8 + 32, "la temperatura ambiente");
+        e.tempamb = guarda(c * kFahrenheitPorCelsius + kFahrenheitDelCero, "la temperatura ambiente");
     }
     const float mmHg = aMmHg(e.pamb);
     float p = mmHg;
     validaPresionAmbiente(op, p);
     if (p != mmHg) {
         mmHgAceptado = p;
-        e.pamb = guarda(p * kMmHgAPsiEntrada, "la presión ambiente");
+        e.pamb = guarda(p * kMmHgAPsi, "la presión ambiente");
     }
 
     // Steam trap: wall temperature, convection coefficient, heat flow.
@@ -118,7 +118,7 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
     e.tempamb = celsiusAceptado.value_or(aCelsius(e.tempamb));
     e.pamb = mmHgAceptado.value_or(aMmHg(e.pamb));
     e.prescorr = correcion(op, tablas.temperatura, tablas.latitud, e.pamb, e.tempamb);
-    const float prescorrpsi = guarda(e.prescorr * kMmHgAPsiCorregida, "la presión corregida");
+    const float prescorrpsi = guarda(e.prescorr * kMmHgAPsiCorta, "la presión corregida");
     const float qtrampa = redondea(calortrampa, 7);
 
     // Condensate balance.
@@ -146,7 +146,7 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
     op.escribe("Text23", textoDefecto(propiedad(tablas.vapor, tintr, kTemperatura, kHfg)));
     op.escribe("Text24", textoDefecto(tintr));
 
-    e.tempamb = guarda(e.tempamb * 1.8 + 32, "la temperatura ambiente");
+    e.tempamb = guarda(e.tempamb * kFahrenheitPorCelsius + kFahrenheitDelCero, "la temperatura ambiente");
 
     const float hpop = propiedad(tablas.vapor, e.pint, kPresion, kHg);
     const float htint = propiedad(tablas.vapor, tintr, kTemperatura, kHf);

@@ -8,10 +8,6 @@
 
 namespace autoclave {
 
-// mmHg → psi factor the run applies to the corrected barometric pressure
-// (the typed pressure uses 0.0193368421053).
-inline constexpr double kMmHgAPsiCorregida = 0.0193368421;
-
 // What the run reads from the main window.
 struct EntradaSim {
     std::string textoTemperatura;  // Text1

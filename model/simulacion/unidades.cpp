@@ -1,5 +1,6 @@
 #include "model/simulacion/unidades.h"
 
+#include "data/conversiones.h"
 #include "data/numeros.h"
 #include "model/simulacion/resultados.h"
 
@@ -7,8 +8,8 @@ namespace autoclave {
 
 namespace {
 
-const char* const kF = "###0.00";
-const char* const kE = "0.00E+00";
+constexpr Formato kF = fijo(2);
+constexpr Formato kE = cientifico(2);
 
 // A tagged value combined with a whole-number constant keeps single
 // precision when it holds a float; otherwise the arithmetic is double.
@@ -21,11 +22,11 @@ double entreEntero(const Valor& x, int k) {
     return x.numero() / k;
 }
 
-std::optional<std::string> tiempo(const Valor& x, int i, const char* patronMinutos) {
+std::optional<std::string> tiempo(const Valor& x, int i, Formato minutos) {
     switch (i) {
         case 0: return formatea(x.numero(), kF);
-        case 1: return formatea(entreEntero(x, 60), patronMinutos);
-        case 2: return formatea(entreEntero(x, 3600), kE);
+        case 1: return formatea(entreEntero(x, kSegundosPorMinuto), minutos);
+        case 2: return formatea(entreEntero(x, kSegundosPorHora), kE);
     }
     return std::nullopt;
 }
@@ -33,15 +34,17 @@ std::optional<std::string> tiempo(const Valor& x, int i, const char* patronMinut
 // °F to "C", "K", "F"; the difference from 32 is taken first.
 std::optional<std::string> temperatura(double menos32, double x, int i) {
     switch (i) {
-        case 0: return formatea(menos32 / 1.8, kF);
-        case 1: return formatea(menos32 / 1.8 + 273.15, kF);
+        case 0: return formatea(menos32 / kFahrenheitPorCelsius, kF);
+        case 1: return formatea(menos32 / kFahrenheitPorCelsius + kKelvinDelCero, kF);
         case 2: return formatea(x, kF);
     }
     return std::nullopt;
 }
-std::optional<std::string> temperatura(float x, int i) { return temperatura(static_cast<double>(x) - 32.0f, x, i); }
+std::optional<std::string> temperatura(float x, int i) {
+    return temperatura(static_cast<double>(x) - kFahrenheitDelCero, x, i);
+}
 std::optional<std::string> temperatura(const Valor& x, int i) {
-    double menos32 = x.esSingle() ? guarda(x.numero() - 32, "la conversión") : x.numero() - 32;
+    double menos32 = x.esSingle() ? guarda(x.numero() - kFahrenheitDelCero, "la conversión") : x.numero() - kFahrenheitDelCero;
     return temperatura(menos32, x.numero(), i);
 }
 
@@ -49,15 +52,15 @@ std::optional<std::string> temperatura(const Valor& x, int i) {
 std::optional<std::string> calor(double porHora, double x, int i) {
     switch (i) {
         case 0: return formatea(porHora, kF);
-        case 1: return formatea(x, "###0.0000");
-        case 2: return formatea(porHora / 3.413, kF);
+        case 1: return formatea(x, fijo(4));
+        case 2: return formatea(porHora / kBtuHPorWatt, kF);
     }
     return std::nullopt;
 }
 
 std::optional<std::string> convierte(const EstadoSim& e, Resultado r, int i) {
     switch (r) {
-        case Resultado::TiempoVenteo: return tiempo(e.tventeo, i, "###0.0000");
+        case Resultado::TiempoVenteo: return tiempo(e.tventeo, i, fijo(4));
         case Resultado::TiempoEstabilizacion: return tiempo(e.testabiliza, i, kF);
         case Resultado::TiempoEnfriamiento: return tiempo(e.tenfria, i, kF);
         case Resultado::TemperaturaInterna: return temperatura(e.tint, i);
@@ -65,35 +68,36 @@ std::optional<std::string> convierte(const EstadoSim& e, Resultado r, int i) {
         case Resultado::TemperaturaFinal: return temperatura(e.tempenfria, i);
         case Resultado::PresionInterna: {
             const double x = e.pint;
-            if (i == 0) return formatea(x * 51.7147523136, kF);
+            if (i == 0) return formatea(x * kPsiAMmHg, kF);
             if (i == 1) return formatea(x, kF);
-            if (i == 2) return formatea(x * 6.8945291, kF);
+            if (i == 2) return formatea(x * kPsiAKPaHeredada, kF);
             break;
         }
         case Resultado::PresionCorregida: {
             const double x = e.prescorr;
             if (i == 0) return formatea(x, kF);
-            if (i == 1) return formatea(x * 0.0193368421, kF);
-            if (i == 2) return formatea(x * 0.133318421053, kE);
+            if (i == 1) return formatea(x * kMmHgAPsiCorta, kF);
+            if (i == 2) return formatea(x * kMmHgAKPa, kE);
             break;
         }
-        case Resultado::CalorAmbiente: return calor(porEntero(e.calorAmbiente, 3600), e.calorAmbiente.numero(), i);
+        case Resultado::CalorAmbiente:
+            return calor(porEntero(e.calorAmbiente, kSegundosPorHora), e.calorAmbiente.numero(), i);
         case Resultado::CalorAprovechable: {
             const double x = e.caloraprove;
-            if (i == 0) return formatea(guarda(x * 3600.0f, "la conversión"), kF);
-            return calor(x * 3600.0f, x, i);
+            if (i == 0) return formatea(guarda(x * kSegundosPorHora, "la conversión"), kF);
+            return calor(x * kSegundosPorHora, x, i);
         }
         case Resultado::FlujoCondensado: {
             // The condensate flow that the run shows and the report writes.
             const double x = e.flujo2;
-            if (i == 0) return formatea(x, "###0.0000000");
-            if (i == 1) return formatea(x * 0.45359237, "###0.0000000");
+            if (i == 0) return formatea(x, fijo(7));
+            if (i == 1) return formatea(x * kKgPorLibra, fijo(7));
             break;
         }
         case Resultado::NivelFinal:
             if (i == 0) return formatea(e.nivel.numero(), kF);
-            if (i == 1) return formatea(entreEntero(e.nivel, 100), "###0.000000");
-            if (i == 2) return formatea(e.nivel.numero() * 0.03280839895, "###0.000000");
+            if (i == 1) return formatea(entreEntero(e.nivel, kCmPorM), fijo(6));
+            if (i == 2) return formatea(e.nivel.numero() * kPiesPorCm, fijo(6));
             break;
     }
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "carpeta_datos.h"
+#include "data/conversiones.h"
 #include "data/error.h"
 #include "data/propiedad.h"
 #include "model/simulacion/carga.h"
@@ -77,7 +78,7 @@ TEST(Ciclo, EjemploResueltoEtapasYLetalidad) {
 
     // Venting starts at the ambient 84.2 °F and ends at the boiling point at
     // the corrected barometer (about 13.3 psia, near 207 °F).
-    const float pbar = static_cast<float>(est.prescorr * kMmHgAPsiCorregida);
+    const float pbar = static_cast<float>(est.prescorr * kMmHgAPsiCorta);
     const TramoCiclo& venteo = tramo(c, EtapaCiclo::Venteo);
     EXPECT_FLOAT_EQ(*venteo.temperaturaInicio, 84.2f);
     EXPECT_NEAR(*venteo.temperaturaFin, 207, 2);
@@ -108,7 +109,7 @@ TEST(Ciclo, EjemploResueltoEtapasYLetalidad) {
 TEST(Ciclo, PuntosPresionesYNivel) {
     const EstadoSim est = corrida();
     const Ciclo c = calculaCiclo(est, true, OpcionesCiclo{});
-    const float pbar = static_cast<float>(est.prescorr * kMmHgAPsiCorregida);
+    const float pbar = static_cast<float>(est.prescorr * kMmHgAPsiCorta);
 
     size_t k = 0;
     float f0Previo = 0;
