@@ -53,6 +53,17 @@ Tabla leeTabla(const std::string& nombre, int filas, int columnas);
 // The table asked for, read as above and then checked.
 Tabla leeTabla(const TablaPedida& pedida);
 
+// The rule for a lookup outside a table, the same for every table:
+// - between two keys, straight-line interpolation between their rows; on a
+//   key, that row's own number; never an extrapolation;
+// - below the first key, an error (subscript out of range) naming the table:
+//   there is no row before to interpolate with;
+// - above the last key, no value (std::nullopt), and the caller says what
+//   that means: the steam-table lookup (propiedad), the air properties and
+//   the temperature correction of the barometer take 0, as the program
+//   always has (the results of a run at the edge of the tables depend on
+//   it); the cycle chart, which has no such legacy, refuses with an error
+//   naming the table and the value.
 // The row search of every lookup: the first row whose key (column `clave`)
 // is not below `valor`. `exacta` tells whether its key equals `valor`.
 // std::nullopt when every key is below `valor`. A first row whose key is
