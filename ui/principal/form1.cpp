@@ -15,13 +15,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <algorithm>
-#include <stdexcept>
 
 #include "model/simulacion/carga.h"
-#include "model/simulacion/corregir.h"
-#include "model/simulacion/informe.h"
 #include "model/simulacion/simular.h"
 #include "model/simulacion/unidades.h"
 #include "ui/principal/accesibilidad.h"
@@ -370,47 +366,6 @@ bool Form1::carga(const QString& dir) {
     return true;
 }
 
-QLineEdit* Form1::caja(const std::string& nombre) const {
-    auto it = cajas_.find(nombre);
-    if (it == cajas_.end()) throw std::logic_error("no hay caja " + nombre);
-    return it->second;
-}
-
-QComboBox* Form1::lista(const std::string& nombre) const {
-    auto it = listas_.find(nombre);
-    if (it == listas_.end()) throw std::logic_error("no hay lista " + nombre);
-    return it->second;
-}
-
-std::string Form1::texto(const std::string& nombre) { return caja(nombre)->text().toStdString(); }
-
-int Form1::indice(const std::string& nombre) { return lista(nombre)->currentIndex(); }
-
-void Form1::escribe(const std::string& nombre, const std::string& texto) { caja(nombre)->setText(qs(texto)); }
-
-void Form1::selecciona(const std::string& nombre, int i) {
-    QComboBox* l = lista(nombre);
-    // Only the operator's choice is connected, so the conversion runs once here.
-    l->setCurrentIndex(i);
-    convierte(l);
-}
-
-void Form1::mensaje(const std::string& texto, const std::string& titulo, bool critico) {
-    io_.mensaje(this, qs(texto), qs(titulo), critico);
-}
-
-std::optional<std::string> Form1::pregunta(const std::string& prompt, const std::string& titulo) {
-    auto respuesta = io_.pregunta(this, qs(prompt), qs(titulo));
-    if (!respuesta) return std::nullopt;
-    return respuesta->toStdString();
-}
-
-bool Form1::aspersoresAbiertos() { return aspersores_->checkedId() == 0; }
-
-void Form1::convierte(QComboBox* l) {
-    auto r = autoclave::conversion(est_, l->objectName().toStdString(), l->currentIndex());
-    if (r) escribe(r->caja, r->texto);
-}
 
 void Form1::etapa(int i) {
     for (int k = 0; k < 3; ++k) {
@@ -420,68 +375,6 @@ void Form1::etapa(int i) {
 }
 
 
-void Form1::simularClic() {
-    sinFallos(io_, this, [this] {
-        const autoclave::EntradaSim entrada = autoclave::leeEntradas(*this);
-        const QDateTime inicio = QDateTime::currentDateTime();
-        // The run, its chart and its report work on the tables as read now.
-        const autoclave::TablasCorrida tablas = autoclave::leeTablasCorrida();
-        if (autoclave::simular(est_, *this, tablas)) {
-            entradaCorrida_ = entrada;
-            horaCorrida_ = inicio;
-            estadoCorrida_ = est_;
-            vaporCorrida_ = std::make_shared<const autoclave::Tabla>(tablas.vapor);
-            abreVer();
-            if (grafica_ && grafica_->isVisible())
-                grafica_->muestraCorrida(estadoCorrida_, entrada.aspersoresAbiertos, vaporCorrida_);
-        }
-    });
-}
-
-void Form1::corregirClic() {
-    sinFallos(io_, this, [this] { autoclave::corregirPresion(est_, *this); });
-}
-
-autoclave::OpcionesCiclo Form1::opcionesCiclo() const {
-    if (grafica_ && grafica_->isVisible()) return grafica_->opciones();
-    return {};
-}
-
-void Form1::abreVer() { graficaCiclo_->setEnabled(est_.ban > 0); }
-
-void Form1::muestraGraficaCiclo() {
-    if (est_.ban <= 0) return;
-    if (!grafica_) grafica_ = new GraficaCiclo(io_);
-    grafica_->show();
-    grafica_->raise();
-    grafica_->activateWindow();
-    grafica_->muestraCorrida(estadoCorrida_, entradaCorrida_.aspersoresAbiertos, vaporCorrida_);
-}
-
-void Form1::abreArchivo() {
-    guardar_->setEnabled(est_.ban > 0);
-    exportarPdf_->setEnabled(guardar_->isEnabled());
-    imprimir_->setEnabled(guardar_->isEnabled());
-}
-
-void Form1::guardarinforme() {
-    const QString ruta = rutaInforme();
-    const QString nativa = QDir::toNativeSeparators(ruta);
-    std::string bytes;
-    if (!sinFallos(io_, this, [&] { bytes = autoclave::informeArchivo(est_); })) return;
-    // Written whole to a temporary file and renamed over the old report.
-    QSaveFile archivo(ruta);
-    bool bien = archivo.open(QIODevice::WriteOnly);
-    if (bien) bien = archivo.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
-    if (bien) bien = archivo.commit();
-    if (!bien) {
-        const QString razon = archivo.errorString();
-        archivo.cancelWriting();
-        io_.mensaje(this, QStringLiteral("No se pudo guardar en %1: %2").arg(nativa, razon), QStringLiteral("ERROR"), true);
-        return;
-    }
-    io_.mensaje(this, QStringLiteral("Guardado en ") + nativa, QStringLiteral("Guardar"), false);
-}
 
 void Form1::muestraOpciones() {
     sinFallos(io_, this, [this] {
