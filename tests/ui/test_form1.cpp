@@ -19,6 +19,7 @@
 #include <QTime>
 
 #include "apoyo.h"
+#include "ui/principal/barraestado.h"
 #include "data/valor.h"
 #include "model/simulacion/estadosim.h"
 
@@ -287,7 +288,7 @@ TEST_F(Disposicion, MenusWithAccessKeys) {
     }
 }
 
-TEST_F(Disposicion, StatusBarShowsTimeAndDateAndKeepsThemCurrent) {
+TEST_F(Disposicion, LaBarraDeEstadoMuestraHoraYFecha) {
     abre();
     auto* barra = hijo<QStatusBar>(q("StatusBar1"));
     ASSERT_TRUE(barra);
@@ -295,16 +296,26 @@ TEST_F(Disposicion, StatusBarShowsTimeAndDateAndKeepsThemCurrent) {
     ASSERT_EQ(paneles.size(), 2);
     for (QLabel* p : paneles) EXPECT_EQ(p->width(), 96);
     EXPECT_LE(paneles[0]->x(), paneles[1]->x());
+    EXPECT_FALSE(paneles[0]->text().isEmpty());
+    EXPECT_FALSE(paneles[1]->text().isEmpty());
+}
+
+// On a clock of its own, a few milliseconds before midnight: the bar wakes
+// just after the second turns and shows the new time and the new date,
+// without the test waiting a whole second.
+TEST(BarraDeEstado, SeActualizaSolaAlCambiarElDia) {
+    QDateTime reloj(QDate(2026, 12, 31), QTime(23, 59, 59, 980));
+    BarraEstado barra(nullptr, [&] { return reloj; });
+    QList<QLabel*> paneles = barra.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(paneles.size(), 2);
     const QLocale local = QLocale::system();
-    auto ahora = [&] { return local.toString(QTime::currentTime(), QLocale::ShortFormat); };
-    // Spoil the panels: the bar puts the time and date back by itself.
-    paneles[0]->setText(q("x"));
-    paneles[1]->setText(q("x"));
-    QTest::qWait(1100);
-    const QString antes = ahora();
-    QTest::qWait(10);
-    EXPECT_TRUE(paneles[0]->text() == antes || paneles[0]->text() == ahora()) << paneles[0]->text().toStdString();
-    EXPECT_EQ(paneles[1]->text(), local.toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_EQ(paneles[0]->text(), local.toString(QTime(23, 59, 59), QLocale::ShortFormat));
+    EXPECT_EQ(paneles[1]->text(), local.toString(QDate(2026, 12, 31), QLocale::ShortFormat));
+    reloj = QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0, 3));
+    const QString fecha = local.toString(QDate(2027, 1, 1), QLocale::ShortFormat);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paneles[1]->text() == fecha; }, 500)) << paneles[1]->text().toStdString();
+    EXPECT_EQ(paneles[0]->text(), local.toString(QTime(0, 0), QLocale::ShortFormat));
+    EXPECT_NE(paneles[0]->text(), local.toString(QTime(23, 59, 59), QLocale::ShortFormat));
 }
 
 // ---------------------------------------------------------------- key filter
