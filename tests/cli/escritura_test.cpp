@@ -12,6 +12,7 @@
 #include <future>
 #include <sstream>
 
+#include "tests/comun/mensaje_error.h"
 #include "cli/escritura.h"
 #include "data/error.h"
 
@@ -45,12 +46,7 @@ protected:
         return r;
     }
     std::string error(const fs::path& p) {
-        try {
-            escribeAtomico(p.string(), "informe", "el informe");
-        } catch (const ErrorEjecucion& e) {
-            return e.what();
-        }
-        return "(sin error)";
+        return autoclave::prueba::mensajeDe([&] { escribeAtomico(p.string(), "informe", "el informe"); });
     }
 };
 

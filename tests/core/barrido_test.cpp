@@ -4,6 +4,7 @@
 #include <limits>
 #include <sstream>
 
+#include "tests/comun/mensaje_error.h"
 #include "carpeta_datos.h"
 #include "data/error.h"
 #include "model/estudio/barrido.h"
@@ -161,12 +162,7 @@ TEST_F(Barrido, RechazosAntesDeCorrer) {
         int llamadas = 0;
         ControlBarrido control;
         control.progreso = [&](size_t, size_t) { ++llamadas; };
-        try {
-            barrido(p, control);
-            ADD_FAILURE() << "no refusal";
-        } catch (const BarridoNoValido& e) {
-            EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
-        }
+        prueba::esperaError<BarridoNoValido>([&] { barrido(p, control); }, c.mensaje);
         EXPECT_EQ(llamadas, 0);
     }
     // One million runs is the limit itself.
@@ -194,17 +190,8 @@ TEST_F(Barrido, AmbienteFueraDeRangoRechazaSinPreguntar) {
         p.unidadAmbiente = c.unidadAmbiente;
         p.textoPresion = c.presion;
         p.unidadPresion = c.unidadPresion;
-        for (auto intento : {0, 1}) {
-            try {
-                if (intento == 0)
-                    compruebaBarrido(p);
-                else
-                    barrido(p);
-                ADD_FAILURE() << "no refusal";
-            } catch (const BarridoNoValido& e) {
-                EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
-            }
-        }
+        prueba::esperaError<BarridoNoValido>([&] { compruebaBarrido(p); }, c.mensaje);
+        prueba::esperaError<BarridoNoValido>([&] { barrido(p); }, c.mensaje);
     }
     ParametrosBarrido valido;
     valido.textoAmbiente = "20";

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <numbers>
 
+#include "tests/comun/mensaje_error.h"
 #include "carpeta_datos.h"
 #include "data/conversiones.h"
 #include "data/error.h"
@@ -206,12 +207,9 @@ TEST(Ciclo, OpcionesFueraDeRango) {
                  {{20, 301, 18}, "de 150 a 300 ºF"},   {{20, 250, 4.9f}, "de 5 a 100 ºF"},
                  {{20, 250, 0}, "de 5 a 100 ºF"},      {{20, 250, 100.5f}, "de 5 a 100 ºF"}};
     for (const auto& caso : casos) {
-        try {
-            calculaCiclo(est, true, caso.o);
-            ADD_FAILURE() << "aceptó " << caso.o.tiempoProcesoMin << " " << caso.o.trefF << " " << caso.o.zF;
-        } catch (const ErrorEjecucion& e) {
-            EXPECT_NE(std::string(e.what()).find(caso.rango), std::string::npos) << e.what();
-        }
+        SCOPED_TRACE(std::to_string(caso.o.tiempoProcesoMin) + " " + std::to_string(caso.o.trefF) + " " +
+                     std::to_string(caso.o.zF));
+        prueba::esperaError([&] { calculaCiclo(est, true, caso.o); }, caso.rango);
     }
     // A state that no run has completed has no cycle.
     EXPECT_THROW(calculaCiclo(EstadoSim{}, true, OpcionesCiclo{}), ErrorEjecucion);
@@ -221,12 +219,7 @@ class CicloTabla : public prueba::CarpetaDatos {};
 
 // The cycle of `est` is refused with an error that names the steam table.
 void rechazaNombrandoLaTabla(const EstadoSim& est) {
-    try {
-        calculaCiclo(est, true, OpcionesCiclo{});
-        ADD_FAILURE() << "sin error";
-    } catch (const ErrorEjecucion& e) {
-        EXPECT_NE(std::string(e.what()).find("propiedades.txt"), std::string::npos) << e.what();
-    }
+    prueba::esperaError([&] { calculaCiclo(est, true, OpcionesCiclo{}); }, "propiedades.txt");
 }
 
 TEST_F(CicloTabla, TablaQueNoLlegaALasTemperaturasDelCiclo) {

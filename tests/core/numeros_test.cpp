@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "tests/comun/mensaje_error.h"
 #include "data/cp1252.h"
 #include "data/error.h"
 #include "data/numeros.h"
@@ -53,12 +54,7 @@ TEST(Numeros, LecturaDeTextos) {
 }
 
 TEST(Numeros, ErroresQueNombranElValor) {
-    try {
-        leeSingle("abc", "Text1");
-        FAIL();
-    } catch (const ErrorEjecucion& e) {
-        EXPECT_NE(std::string(e.what()).find("\"abc\" de Text1"), std::string::npos) << e.what();
-    }
+    prueba::esperaError([] { leeSingle("abc", "Text1"); }, "\"abc\" de Text1");
     EXPECT_THROW(leeSingle("1e39", "Text1"), ErrorEjecucion);
     EXPECT_THROW(guarda(1e39, "x"), ErrorEjecucion);
     EXPECT_THROW(guarda(std::nan(""), "x"), ErrorEjecucion);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "tests/comun/mensaje_error.h"
 #include "carpeta_datos.h"
 #include "model/simulacion/correcion.h"
 #include "data/error.h"
@@ -222,12 +223,7 @@ TEST_F(Simular, FallosNoCambianNada) {
         auto cajas = o.cajas;
         auto listas = o.listas;
         if (c.mensaje) {
-            try {
-                simular(est, o);
-                ADD_FAILURE() << "no error";
-            } catch (const ErrorEjecucion& e) {
-                EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
-            }
+            prueba::esperaError([&] { simular(est, o); }, c.mensaje);
         } else {
             EXPECT_FALSE(simular(est, o));
         }

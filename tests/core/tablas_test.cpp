@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tests/comun/mensaje_error.h"
 #include "carpeta_datos.h"
 #include "data/error.h"
 #include "data/interpola.h"
@@ -13,14 +14,7 @@ namespace {
 
 using prueba::CarpetaDatos;
 
-std::string mensajeDe(auto&& f) {
-    try {
-        f();
-    } catch (const ErrorEjecucion& e) {
-        return e.what();
-    }
-    return "(sin error)";
-}
+using prueba::mensajeDe;
 
 TEST(Interpola, RectaPorDosPuntos) {
     EXPECT_EQ(interpola(218, 230, 12.18811f, 12.34127f, 218), 12.18811f);

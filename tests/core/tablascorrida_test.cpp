@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 
+#include "tests/comun/mensaje_error.h"
 #include "carpeta_datos.h"
 #include "data/error.h"
 #include "data/tablascorrida.h"
@@ -107,12 +108,7 @@ TEST_F(TablasDeUnaCorrida, LaPrimeraTablaQueFallaEsLaQueSeNombra) {
     EXPECT_EQ(t.latitud.filas, 2);
     borraArchivo("latitud.txt");
     escribeArchivo("Propiedades del aire.txt", "1,2\n");
-    try {
-        leeTablasCorrida();
-        ADD_FAILURE() << "se leyeron tablas que faltan";
-    } catch (const ErrorEjecucion& e) {
-        EXPECT_NE(std::string(e.what()).find("Propiedades del aire.txt"), std::string::npos) << e.what();
-    }
+    prueba::esperaError([] { leeTablasCorrida(); }, "Propiedades del aire.txt");
     // A run that cannot read its tables asks nothing and changes nothing.
     OperadorQueEdita op = ventanaInicial();
     op.cajas["Text1"] = "999";
