@@ -43,7 +43,7 @@ double numero(const QString& texto) {
 
 using Carga = PruebaUi;
 
-TEST_F(Carga, StartWindowComesFirstThenListsSelectionsAndZeros) {
+TEST_F(Carga, PrimeroInicioLuegoListasSeleccionesYCeros) {
     bool visibleDuranteIni = true;
     int entradasDuranteIni = -1;
     guion_.alIniciar = [&] {
@@ -100,7 +100,7 @@ TEST_F(Carga, StartWindowComesFirstThenListsSelectionsAndZeros) {
 
 using Disposicion = PruebaUi;
 
-TEST_F(Disposicion, ClientAreaAndControlsAtTheirPositions) {
+TEST_F(Disposicion, AreaClienteYControlesEnSuSitio) {
     abre();
     EXPECT_EQ(form_->windowTitle(), q("Quelvaro"));
     QWidget* cliente = form_->centralWidget();
@@ -179,7 +179,7 @@ TEST_F(Disposicion, ClientAreaAndControlsAtTheirPositions) {
     }
 }
 
-TEST_F(Disposicion, CaptionsFontsAndKindsOfControl) {
+TEST_F(Disposicion, TextosLetrasYClasesDeControl) {
     abre();
     struct Leyenda {
         const char* nombre;
@@ -237,7 +237,7 @@ TEST_F(Disposicion, CaptionsFontsAndKindsOfControl) {
 }
 
 // Every caption, entry and number fits its control in each stage, before and after a run.
-TEST_F(Disposicion, NothingIsClipped) {
+TEST_F(Disposicion, NadaSeRecorta) {
     abre();
     auto revisa = [&](const char* momento) { revisaRecortes(form_.get(), momento); };
     for (int etapa = 0; etapa < 3; ++etapa) {
@@ -256,7 +256,7 @@ TEST_F(Disposicion, NothingIsClipped) {
     }
 }
 
-TEST_F(Disposicion, MenusWithAccessKeys) {
+TEST_F(Disposicion, MenusConTeclasDeAcceso) {
     abre();
     const QList<QAction*> principales = form_->menuBar()->actions();
     ASSERT_EQ(principales.size(), 3);
@@ -320,7 +320,7 @@ TEST(BarraDeEstado, SeActualizaSolaAlCambiarElDia) {
 
 // ---------------------------------------------------------------- key filter
 
-TEST(FiltroTeclas, EachKindOfKey) {
+TEST(FiltroTeclas, CadaClaseDeTecla) {
     struct Caso {
         const char* que;
         int tecla;
@@ -362,7 +362,7 @@ TEST(FiltroTeclas, EachKindOfKey) {
 
 using Teclas = PruebaUi;
 
-TEST_F(Teclas, TypingInTheThreeInputBoxes) {
+TEST_F(Teclas, TecleoEnLasTresCajasDeEntrada) {
     abre();
     struct Caso {
         const char* que;
@@ -404,7 +404,7 @@ TEST_F(Teclas, TypingInTheThreeInputBoxes) {
     EXPECT_TRUE(guion_.mensajes.empty());
 }
 
-TEST_F(Teclas, ResultBoxesAndOtherControlsHaveNoFilter) {
+TEST_F(Teclas, CajasDeResultadosYOtrosControlesSinFiltro) {
     abre();
     // Letters go into a box outside the filter (the hidden ones take any text).
     QLineEdit* oculta = caja(q("Text17"));
@@ -417,7 +417,7 @@ TEST_F(Teclas, ResultBoxesAndOtherControlsHaveNoFilter) {
 
 using Simulacion = PruebaUi;
 
-TEST_F(Simulacion, WorkedExampleTypedThroughTheKeyFilter) {
+TEST_F(Simulacion, EjemploResueltoTecleadoPorElFiltro) {
     abre();
     for (const auto& [nombre, texto] : {std::pair{"Text1", "218"}, {"Text3", "29"}, {"Text4", "700"}}) {
         QLineEdit* c = caja(q(nombre));
@@ -451,7 +451,7 @@ TEST_F(Simulacion, WorkedExampleTypedThroughTheKeyFilter) {
     EXPECT_EQ(form_->estado().ban, 2);
 }
 
-TEST_F(Simulacion, OutOfRangeRecorderTemperatureAnsweredInTheDialog) {
+TEST_F(Simulacion, RegistradorFueraDeRangoRespondidoEnElDialogo) {
     abre();
     caja(q("Text1"))->setText(q("300"));
     guion_.respuestas = {q("218")};
@@ -468,7 +468,7 @@ TEST_F(Simulacion, OutOfRangeRecorderTemperatureAnsweredInTheDialog) {
     EXPECT_EQ(form_->estado().ban, 1);
 }
 
-TEST_F(Simulacion, CancelledDialogChangesNothing) {
+TEST_F(Simulacion, DialogoCanceladoNoCambiaNada) {
     abre();
     caja(q("Text1"))->setText(q("100"));
     clic(q("Option1_1"));
@@ -483,7 +483,7 @@ TEST_F(Simulacion, CancelledDialogChangesNothing) {
     EXPECT_TRUE(form_->estado() == estAntes);
 }
 
-TEST_F(Simulacion, RunTimeErrorsAreShownAndTheWindowGoesOn) {
+TEST_F(Simulacion, ErroresDeEjecucionSeMuestranYLaVentanaSigue) {
     abre();
     const auto antes = foto();
     const EstadoSim estAntes = form_->estado();
@@ -513,7 +513,7 @@ TEST_F(Simulacion, RunTimeErrorsAreShownAndTheWindowGoesOn) {
     EXPECT_TRUE(hijo<QWidget>(q("Frame5"))->isVisible());
 }
 
-TEST_F(Simulacion, CorrelationsOnlyAfterTheOptions) {
+TEST_F(Simulacion, SoloCorrelacionesTrasLasOpciones) {
     abre();
     form_->estado().ros = 0;
     clic(q("Command2"));
@@ -525,7 +525,7 @@ TEST_F(Simulacion, CorrelationsOnlyAfterTheOptions) {
 
 using Etapas = PruebaUi;
 
-TEST_F(Etapas, ExactlyOnePictureAndOneResultFrame) {
+TEST_F(Etapas, UnSoloDibujoYUnSoloMarcoDeResultados) {
     abre();
     clic(q("Command2"));
     const QString texto8 = caja(q("Text8"))->text();
@@ -561,7 +561,7 @@ TEST_F(Etapas, ExactlyOnePictureAndOneResultFrame) {
 
 using Unidades = PruebaUi;
 
-TEST_F(Unidades, EachListConvertsItsStoredResult) {
+TEST_F(Unidades, CadaListaConvierteSuResultado) {
     struct Caso {
         const char* lista;
         int etapa;
@@ -600,7 +600,7 @@ TEST_F(Unidades, EachListConvertsItsStoredResult) {
     EXPECT_TRUE(guion_.mensajes.empty());
 }
 
-TEST_F(Unidades, SelectingFromCodeConvertsOnceEvenWhenUnchanged) {
+TEST_F(Unidades, SeleccionarDesdeCodigoConvierteUnaVezAunSinCambio) {
     abre();
     Form1& f = *form_;
     caja(q("Text7"))->setText(q("x"));
@@ -628,7 +628,7 @@ TEST_F(Unidades, SelectingFromCodeConvertsOnceEvenWhenUnchanged) {
     EXPECT_EQ(despues, antes);
 }
 
-TEST_F(Unidades, SwitchingBackAndForthGivesTheSameText) {
+TEST_F(Unidades, IdaYVueltaDaElMismoTexto) {
     abre();
     clic(q("Command2"));
     const QString primero = caja(q("Text5"))->text();
@@ -640,7 +640,7 @@ TEST_F(Unidades, SwitchingBackAndForthGivesTheSameText) {
 
 // ---------------------------------------------------------------- operator interface
 
-TEST_F(Unidades, OperatorInterfaceReachesTheControlsByName) {
+TEST_F(Unidades, InterfazDelOperadorLlegaALosControlesPorNombre) {
     abre();
     Form1& f = *form_;
     EXPECT_EQ(f.texto("Text4"), "700");
@@ -672,7 +672,7 @@ TEST_F(Unidades, OperatorInterfaceReachesTheControlsByName) {
 
 using Correccion = PruebaUi;
 
-TEST_F(Correccion, FahrenheitAmbientTemperature) {
+TEST_F(Correccion, TemperaturaAmbienteEnFahrenheit) {
     abre();
     elige(q("Combo3"), q("F"));
     caja(q("Text3"))->setText(q("80"));
@@ -687,7 +687,7 @@ TEST_F(Correccion, FahrenheitAmbientTemperature) {
     EXPECT_EQ(form_->estado().ban, 0) << "a correction is not a run";
 }
 
-TEST_F(Correccion, PsiReading) {
+TEST_F(Correccion, LecturaEnPsi) {
     abre();
     elige(q("Combo4"), q("Psi"));
     caja(q("Text4"))->setText(q("13.5"));
@@ -702,7 +702,7 @@ TEST_F(Correccion, PsiReading) {
     EXPECT_NE(corregida, 698.15) << "the reading is corrected";
 }
 
-TEST_F(Correccion, OutOfRangeAnsweredAndCancelled) {
+TEST_F(Correccion, FueraDeRangoRespondidoYCancelado) {
     abre();
     caja(q("Text3"))->setText(q("10"));
     guion_.respuestas = {q("25")};
