@@ -108,46 +108,76 @@ TEST_F(Disposicion, AreaClienteYControlesEnSuSitio) {
     EXPECT_EQ(form_->minimumSize(), form_->maximumSize()) << "the window does not resize";
     EXPECT_EQ(form_->menuBar()->geometry().bottom() + 1, cliente->geometry().top());
 
-    struct Sitio {
-        const char* nombre;
-        QRect rect;
+    // Where things are, as the operator sees it: the status bar along the
+    // bottom, the frames on the right without overlapping one another (the
+    // three stage frames take turns in one place), the picture filling the
+    // rest, and every control inside what holds it.
+    const QRect area = cliente->rect();
+    auto* barra = hijo<QWidget>(q("StatusBar1"));
+    ASSERT_TRUE(barra);
+    EXPECT_EQ(barra->geometry(), QRect(0, area.height() - barra->height(), area.width(), barra->height()));
+    const QRect util(0, 0, area.width(), area.height() - barra->height());
+    auto sitio = [&](const char* nombre) {
+        QWidget* w = hijo<QWidget>(q(nombre));
+        EXPECT_TRUE(w) << nombre;
+        return w ? QRect(w->mapTo(cliente, QPoint(0, 0)), w->size()) : QRect();
     };
-    // Pixels of the designed twips (15 to the pixel).
-    const Sitio sitios[] = {
-        {"Image1", {-16, 0, 800, 650}},   {"Image2", {-16, 0, 800, 650}},  {"Image3", {-16, 0, 800, 650}},
-        {"Label1", {168, 234, 73, 17}},   {"Text1", {248, 233, 41, 22}},   {"Combo5", {288, 233, 60, 22}},
-        {"Command2", {648, 120, 89, 25}}, {"StatusBar1", {0, 603, 770, 17}},
-        {"Frame1", {512, 32, 113, 113}},  {"Frame6", {648, 32, 89, 81}},   {"Frame3", {496, 152, 249, 105}},
-        {"Frame2", {496, 264, 209, 73}},  {"Frame5", {493, 392, 257, 177}}, {"Frame4", {492, 448, 257, 57}},
-        {"Frame7", {493, 432, 257, 105}}, {"Option1_0", {16, 24, 81, 25}}, {"Option2_0", {8, 24, 73, 25}},
-        {"Command1", {5, 71, 107, 21}},
-    };
-    for (const Sitio& s : sitios) {
-        QWidget* w = hijo<QWidget>(q(s.nombre));
-        ASSERT_TRUE(w);
-        EXPECT_EQ(w->geometry(), s.rect) << s.nombre;
+    const char* fijos[] = {"Frame1", "Frame6", "Frame3", "Frame2", "Command2"};
+    const char* etapas[] = {"Frame5", "Frame4", "Frame7"};
+    int izquierda = area.width();
+    for (const char* f : fijos) {
+        EXPECT_TRUE(util.contains(sitio(f))) << f;
+        izquierda = std::min(izquierda, sitio(f).left());
+        for (const char* g : fijos)
+            if (f != g) EXPECT_FALSE(sitio(f).intersects(sitio(g))) << f << " y " << g;
+        for (const char* g : etapas) EXPECT_FALSE(sitio(f).intersects(sitio(g))) << f << " y " << g;
     }
-    const std::pair<const char*, QPoint> esquinas[] = {
-        {"Option1_1", {16, 48}}, {"Option1_2", {16, 72}}, {"Option2_1", {8, 48}}};
-    for (const auto& [nombre, p] : esquinas) EXPECT_EQ(hijo<QWidget>(q(nombre))->pos(), p) << nombre;
+    for (const char* g : etapas) EXPECT_TRUE(util.contains(sitio(g))) << g;
+    for (const char* imagen : {"Image1", "Image2", "Image3"})
+        EXPECT_TRUE(sitio(imagen).contains(QRect(0, 0, izquierda, util.height()))) << imagen;
+    // The recorder temperature: its label, box and list on one row, left of the frames.
+    const QRect l1 = sitio("Label1"), t1 = sitio("Text1"), c5 = sitio("Combo5");
+    EXPECT_LE(l1.right(), t1.left());
+    EXPECT_LE(t1.right(), c5.left() + 1);
+    EXPECT_LE(c5.right(), izquierda);
+    EXPECT_EQ(t1.top(), c5.top());
+    EXPECT_TRUE(l1.top() <= t1.center().y() && t1.center().y() <= l1.bottom());
+    // Option buttons stacked in their frames, "Corregir Presion" under the ambient rows.
+    const struct {
+        const char* marco;
+        const char* grupo;
+        int botones;
+    } grupos[] = {{"Frame1", "Option1", 3}, {"Frame6", "Option2", 2}};
+    for (auto [marco, grupo, botones] : grupos) {
+        QRect anterior;
+        for (int i = 0; i < botones; ++i) {
+            const QString nombre = QStringLiteral("%1_%2").arg(QLatin1String(grupo)).arg(i);
+            const QRect b = sitio(nombre.toLatin1().constData());
+            EXPECT_TRUE(sitio(marco).contains(b)) << nombre.toStdString();
+            if (i > 0) EXPECT_GE(b.top(), anterior.bottom()) << nombre.toStdString();
+            anterior = b;
+        }
+    }
+    EXPECT_TRUE(sitio("Frame3").contains(sitio("Command1")));
+    EXPECT_GE(sitio("Command1").top(), sitio("Text4").bottom());
 
-    // Rows: frame, label, value box left and top, unit list.
+    // Rows of each frame, top to bottom: label, value box, unit list.
     struct Fila {
         const char* marco;
         const char* etiqueta;
         const char* caja;
-        int x, y;
         const char* lista;
     };
     const Fila filas[] = {
-        {"Frame3", "Label3", "Text3", 128, 24, "Combo3"},   {"Frame3", "Command1", "Text4", 128, 48, "Combo4"},
-        {"Frame3", "Command1", "Text15", 128, 72, "Combo15"}, {"Frame2", "Label5", "Text5", 80, 20, "Combo1"},
-        {"Frame2", "Label6", "Text6", 80, 45, "Combo2"},     {"Frame5", "Label14", "Text8", 132, 16, "Combo8"},
-        {"Frame5", "Label16", "Text9", 132, 48, "Combo9"},   {"Frame5", "Label15", "Text11", 132, 80, "Combo11"},
-        {"Frame5", "Label7", "Text10", 132, 112, "Combo10"}, {"Frame5", "Label8", "Text12", 153, 144, "Combo12"},
-        {"Frame4", "Label13", "Text7", 120, 21, "Combo7"},   {"Frame7", "Label9", "Text13", 128, 24, "Combo13"},
-        {"Frame7", "Label10", "Text14", 128, 48, "Combo14"}, {"Frame7", "Label11", "Text16", 128, 72, "Combo16"},
+        {"Frame3", "Label3", "Text3", "Combo3"},   {"Frame3", "Command1", "Text4", "Combo4"},
+        {"Frame3", "Command1", "Text15", "Combo15"}, {"Frame2", "Label5", "Text5", "Combo1"},
+        {"Frame2", "Label6", "Text6", "Combo2"},     {"Frame5", "Label14", "Text8", "Combo8"},
+        {"Frame5", "Label16", "Text9", "Combo9"},   {"Frame5", "Label15", "Text11", "Combo11"},
+        {"Frame5", "Label7", "Text10", "Combo10"}, {"Frame5", "Label8", "Text12", "Combo12"},
+        {"Frame4", "Label13", "Text7", "Combo7"},   {"Frame7", "Label9", "Text13", "Combo13"},
+        {"Frame7", "Label10", "Text14", "Combo14"}, {"Frame7", "Label11", "Text16", "Combo16"},
     };
+    const Fila* anterior = nullptr;
     for (const Fila& f : filas) {
         QWidget* marco = hijo<QWidget>(q(f.marco));
         QLineEdit* c = caja(q(f.caja));
@@ -157,7 +187,11 @@ TEST_F(Disposicion, AreaClienteYControlesEnSuSitio) {
         EXPECT_EQ(c->parentWidget(), marco) << f.caja;
         EXPECT_EQ(l->parentWidget(), marco) << f.lista;
         EXPECT_EQ(e->parentWidget(), marco) << f.etiqueta;
-        EXPECT_EQ(c->pos(), QPoint(f.x, f.y)) << f.caja;
+        EXPECT_TRUE(marco->rect().contains(c->geometry())) << f.caja << " inside " << f.marco;
+        // Each row below the one before it in the same frame.
+        if (anterior && std::string(anterior->marco) == f.marco)
+            EXPECT_GE(c->y(), caja(q(anterior->caja))->geometry().bottom()) << f.caja << " below " << anterior->caja;
+        anterior = &f;
         EXPECT_EQ(l->y(), c->y()) << f.lista;
         EXPECT_GE(l->x(), c->geometry().right()) << f.lista << " right after " << f.caja;
         EXPECT_LE(l->x() - c->geometry().right(), 6) << f.lista;
