@@ -14,7 +14,7 @@ using documento::qs;
 
 const QColor kTinta(0x20, 0x20, 0x20), kSuave(0x60, 0x60, 0x60), kLinea(0xb0, 0xb0, 0xb0);
 const QColor kFondoCabecera(0xe4, 0xea, 0xf2), kFondoTotal(0xf2, 0xf2, 0xf2);
-const QColor kRetorta(192, 57, 43), kPuntoFrio(0, 140, 140);
+const QColor kRetorta(192, 57, 43), kPuntoFrio(190, 30, 150);
 
 struct Hoja {
     QPainter& p;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QValueAxis>
 #include <cmath>
 
 #include "apoyo.h"
@@ -60,7 +61,7 @@ TEST_F(ProductoUi, EntradasRedibujanElPuntoFrioYElTiempoNecesario) {
     GraficaCiclo* g = grafica();
     ASSERT_TRUE(g);
     const PanelProducto* panel = g->panelProducto();
-    QLineSeries* frio = serie(g, "graficaEstados", "Punto frío del producto");
+    QLineSeries* frio = serie(g, "graficaEstados", "Punto frío");
     QLineSeries* f0 = serie(g, "graficaLetalidad", "F0 del producto");
     // Without a product the window is the cycle's alone.
     EXPECT_FALSE(panel->resultado());
@@ -128,6 +129,23 @@ TEST_F(ProductoUi, EntradasRedibujanElPuntoFrioYElTiempoNecesario) {
     EXPECT_EQ(frio->count(), 0);
 }
 
+TEST_F(ProductoUi, RedibujarLasMismasLineasDejaLosMismosEjes) {
+    abre();
+    GraficaCiclo* g = grafica();
+    ASSERT_TRUE(g);
+    auto* eje = en<GraficaEtapas>(g, "graficaEstados")->ejeIzquierdo();
+    const double min = eje->min(), max = eje->max();
+    const int marcas = eje->tickCount();
+    // Choosing a product and going back, or any input changed and restored, redraws the same lines.
+    en<QComboBox>(g, "modeloProducto")->setCurrentIndex(1);
+    en<QComboBox>(g, "modeloProducto")->setCurrentIndex(0);
+    en<QDoubleSpinBox>(g, "z")->setValue(10);
+    en<QDoubleSpinBox>(g, "z")->setValue(18);
+    EXPECT_EQ(eje->min(), min);
+    EXPECT_EQ(eje->max(), max);
+    EXPECT_EQ(eje->tickCount(), marcas);
+}
+
 TEST_F(ProductoUi, UnidadesYSinDatosDeEnfriamiento) {
     abre();
     caja(q("Text1"))->setText(q("260"));  // beyond the cooling fits
@@ -143,7 +161,7 @@ TEST_F(ProductoUi, UnidadesYSinDatosDeEnfriamiento) {
     EXPECT_TRUE(en<QLabel>(g, "letalidadPendiente")->isVisible());
 
     // ºC: the cold spot's line, its final temperature and the initial temperature's box.
-    QLineSeries* frio = serie(g, "graficaEstados", "Punto frío del producto");
+    QLineSeries* frio = serie(g, "graficaEstados", "Punto frío");
     const double ultimoF = frio->at(frio->count() - 1).y();
     auto* inicial = en<QDoubleSpinBox>(g, "temperaturaInicial");
     const double inicialF = inicial->value();

@@ -24,7 +24,8 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-const QColor kPuntoFrio(0, 140, 140), kF0Producto(160, 110, 0);
+// The product keeps one colour on both graphs, apart from the retort's red and blue.
+const QColor kProducto(190, 30, 150);
 constexpr int kOtroCilindro = 6, kPlaca = 7;  // entries after the six cans
 
 QDoubleSpinBox* numero(const char* nombre, double min, double max, double valor, int decimales, const QString& sufijo,
@@ -164,8 +165,8 @@ PanelProducto::PanelProducto(Interaccion& io, GraficaEtapas* estados, GraficaEta
     todo->addWidget(detalle_);
     todo->addStretch(1);
 
-    temperatura_ = estados->agregaSerie(QStringLiteral("Punto frío del producto"), kPuntoFrio, false, false);
-    f0_ = letalidad->agregaSerie(QStringLiteral("F0 del producto"), kF0Producto, false, false);
+    temperatura_ = estados->agregaSerie(QStringLiteral("Punto frío"), kProducto, false, false);
+    f0_ = letalidad->agregaSerie(QStringLiteral("F0 del producto"), kProducto, false, false);
     colorAviso();
     actualizaEntradas();
     limpia();
