@@ -16,6 +16,14 @@ std::string fijo(double x, int decimales) {
 
 std::string f0Texto(const std::optional<float>& f0) { return f0 ? fijo(*f0, 4) : "sin datos"; }
 
+// The product's F0, often thousands of times smaller, with four significant digits.
+std::string f0ProductoTexto(const std::optional<float>& f0) {
+    if (!f0) return "sin datos";
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.4g", static_cast<double>(*f0));
+    return buf;
+}
+
 }  // namespace
 
 SeccionProducto seccionProducto(const Ciclo& ciclo, const ProductoCiclo& r) {
@@ -40,8 +48,8 @@ SeccionProducto seccionProducto(const Ciclo& ciclo, const ProductoCiclo& r) {
 
     s.columnasF0 = {"Etapa", "F0 autoclave (min)", "F0 producto (min)"};
     for (size_t i = 0; i < ciclo.tramos.size() && i < r.etapas.size(); ++i)
-        s.f0.push_back({nombreEtapa(ciclo.tramos[i].etapa), f0Texto(ciclo.tramos[i].f0), f0Texto(r.etapas[i].f0)});
-    s.f0.push_back({"Total", f0Texto(ciclo.f0), f0Texto(r.f0)});
+        s.f0.push_back({nombreEtapa(ciclo.tramos[i].etapa), f0Texto(ciclo.tramos[i].f0), f0ProductoTexto(r.etapas[i].f0)});
+    s.f0.push_back({"Total", f0Texto(ciclo.f0), f0ProductoTexto(r.f0)});
 
     if (r.temperaturaFinal)
         s.notas.push_back("Punto frío al final del ciclo: " + fijo(*r.temperaturaFinal, 1) + " °F.");

@@ -88,7 +88,7 @@ TEST_F(ProductoUi, EntradasRedibujanElPuntoFrioYElTiempoNecesario) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(celda(g, "tablaF0Producto", i, 1), celda(g, "tablaF0", i, 3)) << i;
         const std::optional<float> esperado = i < 4 ? r.etapas[size_t(i)].f0 : r.f0;
-        EXPECT_EQ(celda(g, "tablaF0Producto", i, 2), QString::number(double(*esperado), 'f', 4)) << i;
+        EXPECT_EQ(celda(g, "tablaF0Producto", i, 2), QString::number(double(*esperado), 'g', 4)) << i;
     }
     EXPECT_LT(*r.f0, 0.1f * *g->ciclo()->f0);
     EXPECT_EQ(en<QLabel>(g, "letalidadPendiente")->isVisible(), r.letalidadPendiente);

@@ -41,8 +41,13 @@ QDoubleSpinBox* numero(const char* nombre, double min, double max, double valor,
     return s;
 }
 
+// The atmosphere's F0 as the cycle's table shows it; the product's, often
+// thousands of times smaller, with four significant digits.
 QString f0Texto(const std::optional<float>& f0) {
     return f0 ? QString::number(double(*f0), 'f', 4) : QStringLiteral("sin datos");
+}
+QString f0ProductoTexto(const std::optional<float>& f0) {
+    return f0 ? QString::number(double(*f0), 'g', 4) : QStringLiteral("sin datos");
 }
 
 double aUnidad(double fahrenheit, UnidadesCiclo u) {
@@ -291,11 +296,11 @@ void PanelProducto::muestra(const autoclave::Ciclo& c, UnidadesCiclo u) {
     for (size_t i = 0; i < r.etapas.size() && i < c.tramos.size(); ++i) {
         celda(int(i), 0, qs(autoclave::nombreEtapa(r.etapas[i].etapa)));
         celda(int(i), 1, f0Texto(c.tramos[i].f0));
-        celda(int(i), 2, f0Texto(r.etapas[i].f0));
+        celda(int(i), 2, f0ProductoTexto(r.etapas[i].f0));
     }
     celda(4, 0, QStringLiteral("Total"));
     celda(4, 1, f0Texto(c.f0));
-    celda(4, 2, f0Texto(r.f0));
+    celda(4, 2, f0ProductoTexto(r.f0));
     const QString unidad = qs(autoclave::simboloTemperatura(u));
     final_->setText(r.temperaturaFinal
                         ? QStringLiteral("Punto frío al final del ciclo: %1 %2")
