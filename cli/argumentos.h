@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/argumentos_producto.h"
 #include "model/ciclo/ciclo.h"
 
 namespace autoclave::cli {
@@ -30,6 +31,8 @@ struct Argumentos {
     bool aspersoresAmbos = false;      // --aspersores ambos: open, then closed
     bool separadorPuntoYComa = false;  // --separador puntoycoma
     bool temperaturaDada = false;      // --temperatura was given
+    // --producto and its options: the cold spot through the cycle.
+    ArgumentosProducto producto;
 };
 
 // Raises std::invalid_argument with a Spanish message on a bad argument.
