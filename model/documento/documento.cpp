@@ -94,9 +94,9 @@ Documento documentoInforme(const EstadoSim& est, const EntradaSim& entrada, cons
 
     d.tituloEntradas = "Condiciones de la corrida";
     d.entradas = {
-        {"Temperatura seleccionada en el registrador", entrada.textoTemperatura, unidadDe("Combo5", entrada.unidadTemperatura), {}, {}},
-        {"Temperatura ambiente", entrada.textoAmbiente, unidadDe("Combo3", entrada.unidadAmbiente), {}, {}},
-        {"Presión barométrica", entrada.textoPresion, unidadDe("Combo4", entrada.unidadPresion), {}, {}},
+        {"Temperatura seleccionada en el registrador", entrada.textoTemperatura, unidadDe(ficha(Entrada::TemperaturaRegistrador).lista, entrada.unidadTemperatura), {}, {}},
+        {"Temperatura ambiente", entrada.textoAmbiente, unidadDe(ficha(Entrada::TemperaturaAmbiente).lista, entrada.unidadAmbiente), {}, {}},
+        {"Presión barométrica", entrada.textoPresion, unidadDe(ficha(Entrada::PresionAmbiente).lista, entrada.unidadPresion), {}, {}},
         {"Aspersores", entrada.aspersoresAbiertos ? "Abiertos" : "Cerrados", {}, {}, {}},
         {"Opción de calores", est.ros == 0 ? "Solamente Correlaciones" : "Correlacion-Ecuaciones", {}, {}, {}},
         filaCorregida(est, vistas),

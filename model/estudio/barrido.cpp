@@ -66,15 +66,15 @@ public:
     }
 
     std::string texto(const std::string& caja) override {
-        if (caja == "Text1") return temperatura_;
-        if (caja == "Text3") return p_.textoAmbiente;
-        if (caja == "Text4") return p_.textoPresion;
+        if (caja == ficha(Entrada::TemperaturaRegistrador).caja) return temperatura_;
+        if (caja == ficha(Entrada::TemperaturaAmbiente).caja) return p_.textoAmbiente;
+        if (caja == ficha(Entrada::PresionAmbiente).caja) return p_.textoPresion;
         return {};
     }
     int indice(const std::string& lista) override {
-        if (lista == "Combo5") return 2;
-        if (lista == "Combo3") return p_.unidadAmbiente;
-        if (lista == "Combo4") return p_.unidadPresion;
+        if (lista == ficha(Entrada::TemperaturaRegistrador).lista) return 2;  // °F
+        if (lista == ficha(Entrada::TemperaturaAmbiente).lista) return p_.unidadAmbiente;
+        if (lista == ficha(Entrada::PresionAmbiente).lista) return p_.unidadPresion;
         return 0;
     }
     void escribe(const std::string&, const std::string&) override {}

@@ -12,18 +12,22 @@ namespace {
 
 void pasos(EstadoSim& e, Operador& op) {
     // Ambient temperature in °C from its list's unit ("C", "K", "F").
-    const std::string t = op.texto("Text3");
-    const char* queT = "Text3 (temperatura ambiente)";
-    switch (op.indice("Combo3")) {
+    const FichaEntrada& ambiente = ficha(Entrada::TemperaturaAmbiente);
+    const std::string t = op.texto(ambiente.caja);
+    const std::string textoQueT = queEs(Entrada::TemperaturaAmbiente);
+    const char* queT = textoQueT.c_str();
+    switch (op.indice(ambiente.lista)) {
         case 2: e.tempamb = guarda((leeDouble(t, queT) - kFahrenheitDelCero) / kFahrenheitPorCelsius, queT); break;
         case 1: e.tempamb = guarda(leeDouble(t, queT) - kKelvinDelCero, queT); break;
         default: e.tempamb = leeSingle(t, queT); break;
     }
     // Barometer reading in mmHg from its list's unit ("mmHg", "Psi", "KPa").
-    const std::string v = op.texto("Text4");
-    const char* queP = "Text4 (presión ambiente)";
+    const FichaEntrada& presion = ficha(Entrada::PresionAmbiente);
+    const std::string v = op.texto(presion.caja);
+    const std::string textoQueP = queEs(Entrada::PresionAmbiente);
+    const char* queP = textoQueP.c_str();
     float p;
-    switch (op.indice("Combo4")) {
+    switch (op.indice(presion.lista)) {
         case 2: p = guarda(leeDouble(v, queP) * kKPaAMmHg, queP); break;
         case 1: p = guarda(leeDouble(v, queP) * kPsiAMmHgCorta, queP); break;
         default: p = leeSingle(v, queP); break;

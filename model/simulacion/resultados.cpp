@@ -37,6 +37,12 @@ constexpr std::array<FichaResultado, kNumResultados> kResultados = {{
      "Presión barométrica corregida", "mmHg", "prescorr", "la", "presión ambiente corregida"},
 }};
 
+constexpr std::array<FichaEntrada, 3> kEntradas = {{
+    {Entrada::TemperaturaRegistrador, "Text1", "Combo5", M::Temperatura, "temperatura del registrador"},
+    {Entrada::TemperaturaAmbiente, "Text3", "Combo3", M::Temperatura, "temperatura ambiente"},
+    {Entrada::PresionAmbiente, "Text4", "Combo4", M::Presion, "presión ambiente"},
+}};
+
 // The table is indexed by its own enum: a row out of place fails to compile.
 constexpr bool enOrden() {
     for (std::size_t i = 0; i < kResultados.size(); ++i)
@@ -44,12 +50,17 @@ constexpr bool enOrden() {
     return true;
 }
 static_assert(enOrden(), "el catálogo de resultados debe seguir el orden de Resultado");
+static_assert(static_cast<int>(kEntradas[2].id) == 2 && static_cast<int>(kEntradas[1].id) == 1);
 
 }  // namespace
 
 const std::array<FichaResultado, kNumResultados>& resultados() { return kResultados; }
 
 const FichaResultado& ficha(Resultado r) { return kResultados[static_cast<std::size_t>(r)]; }
+
+const FichaEntrada& ficha(Entrada e) { return kEntradas[static_cast<std::size_t>(e)]; }
+
+std::string queEs(Entrada e) { return std::string(ficha(e).caja) + " (" + ficha(e).nombre + ")"; }
 
 const FichaResultado* fichaDeLista(const std::string& lista) {
     for (const FichaResultado& f : kResultados)

@@ -58,4 +58,22 @@ const FichaResultado* fichaDeLista(const std::string& lista);
 // Entries of the lists of each magnitude, in index order ("C", "K", "F", ...).
 const std::vector<std::string>& entradas(Magnitud m);
 
+// The three inputs of a run, with their box and unit list.
+enum class Entrada { TemperaturaRegistrador, TemperaturaAmbiente, PresionAmbiente };
+struct FichaEntrada {
+    Entrada id;
+    const char* caja;      // "Text1"
+    const char* lista;     // "Combo5"
+    Magnitud magnitud;     // the entries of that list
+    const char* nombre;    // what the messages call it: "temperatura del registrador"
+};
+const FichaEntrada& ficha(Entrada e);
+// The input's box and name, as an error message names it: "Text1 (temperatura del registrador)".
+std::string queEs(Entrada e);
+
+// The hidden boxes where a run keeps its intermediate values, in the order
+// it writes them (Text17 ... Text24).
+inline constexpr std::array<const char*, 8> kCajasIntermedias = {"Text17", "Text18", "Text19", "Text20",
+                                                                 "Text21", "Text22", "Text23", "Text24"};
+
 }  // namespace autoclave

@@ -50,12 +50,13 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
     if (e.ban < 32767) ++e.ban;
 
     // Recorder temperature, insisted on within 110..260 °F.
-    e.temp = aFahrenheit(in.textoTemperatura, in.unidadTemperatura, "Text1 (temperatura del registrador)");
+    const FichaEntrada& registrador = ficha(Entrada::TemperaturaRegistrador);
+    e.temp = aFahrenheit(in.textoTemperatura, in.unidadTemperatura, queEs(Entrada::TemperaturaRegistrador));
     pideValido(op, e.temp, 110.0f, 260.0f, "Error en la Entrada de Temperatura del Registrador",
                "Introduzca una Temperatura valida en ºF. (110-260)");
-    op.selecciona("Combo5", 2);
-    op.escribe("Text1", formatea(e.temp, fijo(2)));
-    e.presion = leeSingle(in.textoPresion, "Text4 (presión ambiente)");
+    op.selecciona(registrador.lista, 2);  // °F
+    op.escribe(registrador.caja, formatea(e.temp, fijo(2)));
+    e.presion = leeSingle(in.textoPresion, queEs(Entrada::PresionAmbiente));
 
     // Every result list back on the unit its box is written in (the venting
     // time's a little later, the corrected pressure's never).
@@ -88,8 +89,8 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
     muestra(R::TiempoEnfriamiento, tenfria);
 
     // Ambient conditions, checked before the steam trap's heat flow uses them.
-    e.tempamb = aFahrenheit(in.textoAmbiente, in.unidadAmbiente, "Text3 (temperatura ambiente)");
-    e.pamb = aPsi(in.textoPresion, in.unidadPresion, "Text4 (presión ambiente)");
+    e.tempamb = aFahrenheit(in.textoAmbiente, in.unidadAmbiente, queEs(Entrada::TemperaturaAmbiente));
+    e.pamb = aPsi(in.textoPresion, in.unidadPresion, queEs(Entrada::PresionAmbiente));
     std::optional<float> celsiusAceptado, mmHgAceptado;
     // A value the operator had to replace is valid where the typed one was
     // not, so it differs from it.
@@ -137,14 +138,12 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
     muestra(R::CalorAmbiente, calorAmbiente);
 
     // Intermediate values kept in the hidden boxes, each looked up again.
-    op.escribe("Text17", textoDefecto(propiedad(tablas.vapor, e.temconden, kTemperatura, kHf)));
-    op.escribe("Text18", textoDefecto(e.temconden));
-    op.escribe("Text19", textoDefecto(propiedad(tablas.vapor, prescorrpsi, kPresion, kHg)));
-    op.escribe("Text20", textoDefecto(prescorrpsi));
-    op.escribe("Text21", textoDefecto(propiedad(tablas.vapor, e.pint, kPresion, kHf)));
-    op.escribe("Text22", textoDefecto(e.pint));
-    op.escribe("Text23", textoDefecto(propiedad(tablas.vapor, tintr, kTemperatura, kHfg)));
-    op.escribe("Text24", textoDefecto(tintr));
+    const std::string intermedios[] = {
+        textoDefecto(propiedad(tablas.vapor, e.temconden, kTemperatura, kHf)), textoDefecto(e.temconden),
+        textoDefecto(propiedad(tablas.vapor, prescorrpsi, kPresion, kHg)),      textoDefecto(prescorrpsi),
+        textoDefecto(propiedad(tablas.vapor, e.pint, kPresion, kHf)),           textoDefecto(e.pint),
+        textoDefecto(propiedad(tablas.vapor, tintr, kTemperatura, kHfg)),       textoDefecto(tintr)};
+    for (std::size_t i = 0; i < kCajasIntermedias.size(); ++i) op.escribe(kCajasIntermedias[i], intermedios[i]);
 
     e.tempamb = guarda(e.tempamb * kFahrenheitPorCelsius + kFahrenheitDelCero, "la temperatura ambiente");
 
@@ -175,12 +174,14 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
 
 EntradaSim leeEntradas(Operador& op) {
     EntradaSim in;
-    in.textoTemperatura = op.texto("Text1");
-    in.unidadTemperatura = op.indice("Combo5");
-    in.textoAmbiente = op.texto("Text3");
-    in.unidadAmbiente = op.indice("Combo3");
-    in.textoPresion = op.texto("Text4");
-    in.unidadPresion = op.indice("Combo4");
+    const FichaEntrada &t = ficha(Entrada::TemperaturaRegistrador), &a = ficha(Entrada::TemperaturaAmbiente),
+                       &p = ficha(Entrada::PresionAmbiente);
+    in.textoTemperatura = op.texto(t.caja);
+    in.unidadTemperatura = op.indice(t.lista);
+    in.textoAmbiente = op.texto(a.caja);
+    in.unidadAmbiente = op.indice(a.lista);
+    in.textoPresion = op.texto(p.caja);
+    in.unidadPresion = op.indice(p.lista);
     in.aspersoresAbiertos = op.aspersoresAbiertos();
     return in;
 }

@@ -115,9 +115,8 @@ std::optional<TextoCaja> conversion(const EstadoSim& est, const std::string& lis
 
 const std::vector<std::string>& entradasLista(const std::string& lista) {
     static const std::vector<std::string> ninguna;
-    // The three input lists: the recorder and ambient temperatures, the pressure.
-    if (lista == "Combo3" || lista == "Combo5") return entradas(Magnitud::Temperatura);
-    if (lista == "Combo4") return entradas(Magnitud::Presion);
+    for (Entrada e : {Entrada::TemperaturaRegistrador, Entrada::TemperaturaAmbiente, Entrada::PresionAmbiente})
+        if (lista == ficha(e).lista) return entradas(ficha(e).magnitud);
     const FichaResultado* f = fichaDeLista(lista);
     return f ? entradas(f->magnitud) : ninguna;
 }
