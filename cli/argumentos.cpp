@@ -52,7 +52,7 @@ std::array<double, 3> intervaloBarrido(const std::string& texto) {
         const size_t fin = i < 2 ? texto.find(':', inicio) : texto.size();
         const auto numero = fin == std::string::npos ? std::nullopt : leeDouble(texto.substr(inicio, fin - inicio));
         if (!numero || (i == 2 && texto.find(':', inicio) != std::string::npos))
-            throw std::invalid_argument("--barrido espera DESDE:HASTA:PASO en ºF (por ejemplo 218:258:2), no " + texto);
+            throw std::invalid_argument("--barrido espera DESDE:HASTA:PASO en °F (por ejemplo 218:258:2), no " + texto);
         v[i] = *numero;
         inicio = fin + 1;
     }
@@ -110,6 +110,8 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
             a.salida = valor();
         } else if (op == "--pdf") {
             a.pdf = valor();
+        } else if (op == "--xlsx") {
+            a.xlsx = valor();
         } else if (op == "--ciclo") {
             a.ciclo = true;
         } else if (op == "--tiempo-proceso" || op == "--tref" || op == "--z") {
@@ -143,78 +145,86 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
 const char* textoAyuda() {
     return R"(Uso: autoclave-cli [opciones]
 
-Simula un ciclo del autoclave vertical de vapor (venteo, coccion y
+Simula un ciclo del autoclave vertical de vapor (venteo, cocción y
 enfriamiento) con los archivos de datos del directorio actual
 (propiedades.txt, "Propiedades del aire.txt", temperatura.txt, latitud.txt)
-y escribe el informe de resultados de 20 lineas en la salida estandar.
+y escribe el informe de resultados de 20 líneas en la salida estándar.
 Si el directorio actual no contiene ninguno de esos archivos ni las ayudas
 (ayudautoclave.txt, ayudaProg.txt), usa los instalados junto al programa
 (../share/quelvaro; /usr/share/quelvaro en el paquete).
 
-Opciones (la unidad va pegada al numero, en mayusculas o minusculas):
+Opciones (la unidad va pegada al número, en mayúsculas o minúsculas):
   --temperatura VALOR   temperatura seleccionada en el registrador,
-                        en C, K o F (por defecto 218F; valida 110-260 ºF)
+                        en C, K o F (por defecto 218F; válida 110-260 °F)
   --ambiente VALOR      temperatura ambiente en C, K o F
-                        (por defecto 29C; valida 20-34 ºC)
-  --presion VALOR       presion barometrica en mmHg, Psi o KPa
-                        (por defecto 700mmHg; valida 680-740 mmHg)
+                        (por defecto 29C; válida 20-34 °C)
+  --presion VALOR       presión barométrica en mmHg, Psi o KPa
+                        (por defecto 700mmHg; válida 680-740 mmHg)
   --aspersores abiertos|cerrados|ambos
                         estado de los aspersores (por defecto abiertos);
                         ambos solo con --barrido
   --calores ecuaciones|correlaciones
-                        calores de la coccion por balances de calor
+                        calores de la cocción por balances de calor
                         (ecuaciones, por defecto) o solo por correlaciones
   --json                escribe en su lugar un objeto JSON con cada campo
-                        numerico del estado ("estadosim") y el texto de cada
-                        caja escrita por la simulacion ("cajas")
-  --salida ARCHIVO      guarda ademas el informe como lo guarda el simulador
-                        (Windows-1252, fin de linea CR LF)
-  --pdf ARCHIVO         escribe el informe imprimible en PDF: entradas,
-                        resultados por etapa, grafica del ciclo y F0 (no
-                        necesita pantalla)
-  --ciclo               agrega el ciclo completo (venteo, estabilizacion,
-                        proceso y enfriamiento): temperatura, presion y
-                        nivel en el tiempo y la letalidad F0 de cada etapa;
-                        con --json, el objeto "ciclo"; sin el, una tabla de
-                        las etapas despues del informe
-  --tiempo-proceso MIN  tiempo de proceso a la temperatura interna, en
-                        minutos (por defecto 20; valido 0-600)
-  --tref F              temperatura de referencia de F0 en ºF
-                        (por defecto 250; valida 150-300)
-  --z F                 valor z de F0 en ºF (por defecto 18; valido 5-100)
-                        (Windows-1252, fin de linea CR LF); con --barrido,
+                        numérico del estado ("estadosim") y el texto de cada
+                        caja escrita por la simulación ("cajas")
+  --salida ARCHIVO      guarda además el informe como lo guarda el simulador
+                        (Windows-1252, fin de línea CR LF); con --barrido,
                         guarda el CSV en ARCHIVO en lugar de escribirlo
+  --pdf ARCHIVO         escribe el informe imprimible en PDF: entradas,
+                        resultados por etapa, gráfica del ciclo y F0 (no
+                        necesita pantalla)
+  --xlsx ARCHIVO        escribe un libro de Excel (.xlsx) con los números
+                        como números y las unidades en los encabezados: los
+                        puntos del ciclo (con --tiempo-proceso, --tref y
+                        --z) o, con --barrido, el estudio
+  --ciclo               agrega el ciclo completo (venteo, estabilización,
+                        proceso y enfriamiento): temperatura, presión y
+                        nivel en el tiempo y la letalidad F0 de cada etapa;
+                        con --json, el objeto "ciclo"; sin él, una tabla de
+                        las etapas después del informe
+  --tiempo-proceso MIN  tiempo de proceso a la temperatura interna, en
+                        minutos (por defecto 20; válido 0-600)
+  --tref F              temperatura de referencia de F0 en °F
+                        (por defecto 250; válida 150-300)
+  --z F                 valor z de F0 en °F (por defecto 18; válido 5-100)
   --help                muestra esta ayuda
 
-Estudio parametrico:
+Estudio paramétrico:
   --barrido DESDE:HASTA:PASO
-                        repite la simulacion con la temperatura del
-                        registrador DESDE, DESDE+PASO, ... hasta HASTA (ºF,
+                        repite la simulación con la temperatura del
+                        registrador DESDE, DESDE+PASO, ... hasta HASTA (°F,
                         dentro de 110-260) y escribe un CSV (RFC 4180, fin
-                        de linea CR LF) con una fila por corrida: la
-                        temperatura, los aspersores y cada resultado con 9
-                        cifras significativas; con --aspersores ambos, cada
-                        temperatura abiertos y luego cerrados. Las tablas se
-                        leen una vez al empezar. Un intervalo no valido, mas
-                        de 1000000 corridas o un valor ambiental fuera de
-                        rango terminan con estado 2 sin escribir filas.
+                        de línea CR LF) con una fila por corrida: la
+                        temperatura, los aspersores y cada resultado con el
+                        decimal más corto que se lee como el mismo valor;
+                        celdas vacías donde no hay datos. Con --aspersores
+                        ambos, cada temperatura abiertos y luego cerrados.
+                        Las tablas se leen una vez al empezar. Un intervalo
+                        no válido, más de 1000000 corridas o un valor
+                        ambiental fuera de rango terminan con estado 2 sin
+                        escribir filas.
   --separador coma|puntoycoma
                         coma (por defecto): "," entre campos y "." decimal;
                         puntoycoma: ";" entre campos y "," decimal, como lo
-                        abre directamente una hoja de calculo en espanol
+                        abre directamente una hoja de cálculo en español
 
-El separador decimal es "." (tambien se acepta ",").
+El separador decimal es "." (también se acepta ",").
+Si la temperatura del registrador queda por debajo de la de ebullición a la
+presión barométrica corregida, un AVISO en la salida de errores lo dice.
 
 Estado de salida:
-  0  simulacion completa
-  1  error de ejecucion (archivo de datos ausente o incompleto, ...)
-  2  argumentos no validos, o un valor fuera de rango: el mensaje y el
-     intervalo valido se escriben en la salida de errores
+  0  simulación completa
+  1  error de ejecución (archivo de datos ausente o incompleto, ...)
+  2  argumentos no válidos, o un valor fuera de rango: el mensaje y el
+     intervalo válido se escriben en la salida de errores
 
 Ejemplos:
   autoclave-cli --temperatura 240F --ambiente 25C --presion 14.2Psi --json
   autoclave-cli --ciclo --tiempo-proceso 30 --tref 250 --z 18
   autoclave-cli --barrido 218:258:2 --aspersores ambos --salida estudio.csv
+  autoclave-cli --barrido 218:258:2 --aspersores ambos --xlsx estudio.xlsx
 )";
 }
 

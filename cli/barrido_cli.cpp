@@ -3,6 +3,8 @@
 #include "cli/escritura.h"
 #include "model/estudio/barrido.h"
 #include "model/estudio/barrido_csv.h"
+#include "model/estudio/barrido_hoja.h"
+#include "hoja/xlsx.h"
 
 namespace autoclave::cli {
 
@@ -23,6 +25,7 @@ int ejecutaBarrido(const Argumentos& a, std::ostream& salida, std::ostream& erro
         const auto filas = barrido(p);
         const std::string csv =
             csvBarrido(*filas, a.separadorPuntoYComa ? DialectoCsv::PuntoYComa : DialectoCsv::Coma);
+        if (a.xlsx) escribeAtomico(*a.xlsx, libroXlsx({hojaBarrido(*filas)}), "el libro .xlsx del estudio");
         if (a.salida)
             escribeAtomico(*a.salida, csv, "el estudio");
         else

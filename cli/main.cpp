@@ -6,6 +6,7 @@
 
 #include "cli/argumentos.h"
 #include "cli/barrido_cli.h"
+#include "cli/escritura.h"
 #include "cli/informe_pdf.h"
 #include "cli/operador_cli.h"
 #include "cli/salida.h"
@@ -13,6 +14,9 @@
 #include "data/carpeta.h"
 #include "data/error.h"
 #include "data/fallo.h"
+#include "hoja/xlsx.h"
+#include "model/ciclo/hojaciclo.h"
+#include "model/simulacion/avisos.h"
 #include "model/simulacion/carga.h"
 #include "model/ciclo/ciclo.h"
 #include "model/simulacion/informe.h"
@@ -49,9 +53,16 @@ int main(int argc, char** argv) {
     try {
         const EntradaSim entrada = leeEntradas(op);
         simular(est, op);
+        // Results still go out, but the operator is told what they cannot stand for.
+        if (auto aviso = avisoEbullicion(est)) std::cerr << "AVISO: " << *aviso << "\n";
         if (args.salida) cli::guardaInforme(est, *args.salida);
         if (args.ciclo) ciclo = calculaCiclo(est, args.aspersoresAbiertos, args.opcionesCiclo);
         if (args.pdf) cli::escribeInformePdf(est, entrada, op, args.opcionesCiclo, *args.pdf);
+        if (args.xlsx) {
+            const Ciclo puntos = ciclo ? *ciclo : calculaCiclo(est, args.aspersoresAbiertos, args.opcionesCiclo);
+            cli::escribeAtomico(*args.xlsx, libroXlsx({hojaCiclo(puntos, UnidadesCiclo::Inglesas)}),
+                                "el libro .xlsx del ciclo");
+        }
     } catch (const cli::FueraDeRango& f) {
         std::cerr << f.mensaje << "\n" << f.prompt << "\n";
         return 2;

@@ -116,7 +116,7 @@ void pintaGrafica(QPainter& p, const QRectF& area, double pt, const autoclave::D
     for (const autoclave::TramoCiclo& t : c.tramos) {
         const QRectF banda(QPointF(x(t.inicio / 60.0), marco.top()), QPointF(x(t.fin / 60.0), marco.bottom()));
         p.fillRect(banda, kBandas[int(t.etapa) % 4]);
-        const QString nombre = qs(autoclave::nombreEtapa(t.etapa));
+        const QString nombre = qs(autoclave::nombreEtapaLegible(t.etapa));
         const double w = medida.horizontalAdvance(nombre);
         const double centro = std::clamp(banda.center().x(), area.left() + w / 2, area.right() - w / 2);
         size_t fila = 0;

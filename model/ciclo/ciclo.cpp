@@ -86,6 +86,11 @@ const std::string& nombreEtapa(EtapaCiclo e) {
     return nombres[static_cast<int>(e)];
 }
 
+const std::string& nombreEtapaLegible(EtapaCiclo e) {
+    static const std::string nombres[] = {"Venteo", "Estabilización", "Proceso", "Enfriamiento"};
+    return nombres[static_cast<int>(e)];
+}
+
 void validaOpciones(const OpcionesCiclo& o) {
     auto fuera = [](float x, float min, float max) { return !(x >= min && x <= max); };
     if (fuera(o.tiempoProcesoMin, 0, kTiempoProcesoMax))

@@ -65,6 +65,7 @@ struct Documento {
     std::vector<std::string> columnasF0;
     std::vector<FilaF0> f0;
     std::vector<std::string> notas;
+    std::vector<std::string> avisos;  // what the first page says before the inputs
 
     // "Página 1 de 2".
     std::string pagina(int n, int total) const;

@@ -8,6 +8,7 @@
 #include "data/tablas.h"
 #include "data/validacion.h"
 #include "model/simulacion/carga.h"
+#include "model/simulacion/enfriamiento.h"
 #include "model/simulacion/estadosim.h"
 #include "model/simulacion/simular.h"
 
@@ -159,19 +160,25 @@ const std::vector<ColumnaBarrido>& columnasBarrido() {
     static const std::vector<ColumnaBarrido> columnas = {
         {"tventeo_s", "Tiempo de venteo", "s", [](const FilaBarrido& f) { return f.tventeo; }},
         {"testabiliza_s", "Tiempo de estabilización", "s", [](const FilaBarrido& f) { return double(f.testabiliza); }},
-        {"tint_F", "Temperatura interna", "ºF", [](const FilaBarrido& f) { return double(f.tint); }},
+        {"tint_F", "Temperatura interna", "°F", [](const FilaBarrido& f) { return double(f.tint); }},
         {"pint_psia", "Presión interna", "psia", [](const FilaBarrido& f) { return double(f.pint); }},
         {"calorAmbiente_btu_s", "Calor perdido al ambiente", "Btu/s",
          [](const FilaBarrido& f) { return double(f.calorAmbiente); }},
         {"caloraprove_btu_s", "Calor aprovechable", "Btu/s", [](const FilaBarrido& f) { return double(f.caloraprove); }},
         {"flujo_condensado_lb_s", "Flujo de condensado", "lb/s", [](const FilaBarrido& f) { return double(f.flujo2); }},
-        {"temconden_F", "Temperatura del condensado", "ºF", [](const FilaBarrido& f) { return double(f.temconden); }},
+        {"temconden_F", "Temperatura del condensado", "°F", [](const FilaBarrido& f) { return double(f.temconden); }},
         {"tenfria_s", "Tiempo de enfriamiento", "s", [](const FilaBarrido& f) { return double(f.tenfria); }},
-        {"nivel_cm", "Nivel final del agua", "cm", [](const FilaBarrido& f) { return double(f.nivel); }},
-        {"tempenfria_F", "Temperatura tras el enfriamiento", "ºF", [](const FilaBarrido& f) { return double(f.tempenfria); }},
+        {"nivel_cm", "Nivel final del agua", "cm", [](const FilaBarrido& f) { return double(f.nivel); }, true},
+        {"tempenfria_F", "Temperatura tras el enfriamiento", "°F", [](const FilaBarrido& f) { return double(f.tempenfria); },
+         true},
         {"prescorr_mmHg", "Presión barométrica corregida", "mmHg", [](const FilaBarrido& f) { return double(f.prescorr); }},
     };
     return columnas;
+}
+
+std::optional<double> valorColumna(const ColumnaBarrido& c, const FilaBarrido& f) {
+    if (c.soloEnBandaEnfriamiento && !enfriamientoConDatos(static_cast<float>(f.temperatura))) return std::nullopt;
+    return c.valor(f);
 }
 
 void compruebaBarrido(const ParametrosBarrido& p) {

@@ -72,7 +72,12 @@ struct ColumnaBarrido {
     const char* titulo;
     const char* unidad;
     double (*valor)(const FilaBarrido&);
+    bool soloEnBandaEnfriamiento = false;  // a cooling result the fits give only within their band
 };
+
+// The column's value for the row; std::nullopt for a cooling result outside
+// the cooling fits' band, where the run has no data (the state holds 0).
+std::optional<double> valorColumna(const ColumnaBarrido& c, const FilaBarrido& f);
 // The twelve results in the order of the CSV file.
 const std::vector<ColumnaBarrido>& columnasBarrido();
 

@@ -112,8 +112,10 @@ TEST(ProgramaBarrido, FilasIgualesALasCorridasSueltas) {
                              " --aspersores " + orden[i][1]);
         ASSERT_EQ(sola.estado, 0);
         const auto estado = nlohmann::json::parse(sola.salida)["estadosim"];
+        // Each cell reads back as the run's own 32-bit value.
         for (size_t k = 2; k < 14; ++k)
-            EXPECT_EQ(std::stod(fila[k]), estado[desdeJson.at(campos[k])].get<double>()) << campos[k];
+            EXPECT_EQ(std::stof(fila[k]), static_cast<float>(estado[desdeJson.at(campos[k])].get<double>()))
+                << campos[k];
     }
 }
 

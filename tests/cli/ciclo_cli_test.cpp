@@ -86,7 +86,7 @@ TEST(CicloCli, TablaDeEtapasTrasElInforme) {
     Resultado r = ejecuta("--ciclo");
     ASSERT_EQ(r.estado, 0) << r.salida;
     const size_t informe = r.salida.find("Temperatura interna final: 152.6316 ºF\n");
-    const size_t tabla = r.salida.find("Ciclo del autoclave: tiempo de proceso 20 min, Tref 250 ºF, z 18 ºF");
+    const size_t tabla = r.salida.find("Ciclo del autoclave: tiempo de proceso 20 min, Tref 250 °F, z 18 °F");
     ASSERT_NE(informe, std::string::npos);
     ASSERT_NE(tabla, std::string::npos);
     EXPECT_LT(informe, tabla);

@@ -69,7 +69,9 @@ TEST_F(Documento_, EveryResultCarriesTheDigitsOfItsBoxAfterTheRun) {
     for (const SeccionDocumento& s : d.etapas)
         for (const FilaDocumento& f : s.filas) {
             ++filas;
-            EXPECT_TRUE(f.valorElegido.empty()) << f.etiqueta;  // the run leaves every list on its base unit
+            // The run leaves every list on its base unit, which the chosen column names too.
+            EXPECT_EQ(f.valorElegido, f.valor) << f.etiqueta;
+            EXPECT_EQ(f.unidadElegida, f.unidad) << f.etiqueta;
         }
     EXPECT_EQ(filas, 11);
     // The run writes the condensate flow with one digit fewer than its list converts it.
@@ -127,11 +129,11 @@ TEST_F(Documento_, AUnitIndexNoListHasIsAnError) {
 TEST_F(Documento_, LethalityByStageWithTotalParametersAndNotes) {
     const Documento d = documentoInforme(est, entrada, {}, prueba::cicloAMano(), "");
     ASSERT_EQ(d.f0.size(), 5u);
-    const FilaF0 esperadas[] = {{"Venteo", "0.00", "1.54", "2.00E-03"},
-                                {"Estabilizacion", "1.54", "6.67", "1.100"},
-                                {"Proceso", "6.67", "36.67", "30.000"},
-                                {"Enfriamiento", "36.67", "40.67", "0.900"},
-                                {"Total", "0.00", "40.67", "32.002"}};
+    const FilaF0 esperadas[] = {{"Venteo", "0.00", "1.54", "0.0020"},
+                                {"Estabilización", "1.54", "6.67", "1.1000"},
+                                {"Proceso", "6.67", "36.67", "30.0000"},
+                                {"Enfriamiento", "36.67", "40.67", "0.9000"},
+                                {"Total", "0.00", "40.67", "32.0020"}};
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(d.f0[i].etapa, esperadas[i].etapa);
         EXPECT_EQ(d.f0[i].inicio, esperadas[i].inicio) << i;
@@ -151,7 +153,7 @@ TEST_F(Documento_, LethalityByStageWithTotalParametersAndNotes) {
     EXPECT_EQ(sin.f0[3].f0, "sin datos");
     EXPECT_EQ(sin.f0[4].f0, "sin datos");
     ASSERT_EQ(sin.notas.size(), 3u);
-    EXPECT_NE(sin.notas[2].find("fuera de la banda"), std::string::npos);
+    EXPECT_NE(sin.notas[2].find("cubren 218 a 258 °F"), std::string::npos);
 }
 
 }  // namespace

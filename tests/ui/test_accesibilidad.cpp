@@ -291,8 +291,9 @@ TEST_F(Teclado, TheChartAndStudyWindowsFromTheKeyboard) {
     QWidget* g = ventana(q("GraficaCiclo"));
     ASSERT_TRUE(g);
     EXPECT_EQ(recorre(g->findChild<QWidget*>(q("tiempoProceso"))),
-              (QStringList{"tiempoProceso", "tref", "z", "unidades", "exportaPng", "exportaSvg", "exportaCsv", "tablaF0"}));
-    for (const char* boton : {"exportaPng", "exportaSvg", "exportaCsv"}) {
+              (QStringList{"tiempoProceso", "tref", "z", "unidades", "exportaPng", "exportaSvg", "exportaCsv", "exportaXlsx",
+                           "tablaF0"}));
+    for (const char* boton : {"exportaPng", "exportaSvg", "exportaCsv", "exportaXlsx"}) {
         const QString ruta = dir_.filePath(q(boton));
         guion_.archivos = {ruta};
         tecleaEn(g->findChild<QPushButton*>(q(boton)), Qt::Key_Return);
@@ -311,7 +312,7 @@ TEST_F(Teclado, TheChartAndStudyWindowsFromTheKeyboard) {
     EXPECT_EQ(e->filas().size(), 42u);
     EXPECT_EQ(recorre(e->findChild<QWidget*>(q("desde"))),
               (QStringList{"desde", "hasta", "paso", "aspersores", "ambiente", "unidadAmbiente", "presion", "unidadPresion",
-                           "calores", "calcular", "exportar", "formato", "tabla", "resultado"}));
+                           "calores", "calcular", "exportar", "formato", "exportarXlsx", "tabla", "resultado"}));
     const QString csv = dir_.filePath(q("estudio.csv"));
     guion_.archivos = {csv};
     tecleaEn(e->findChild<QPushButton*>(q("exportar")), Qt::Key_Return);

@@ -108,7 +108,7 @@ TEST_F(EstudioUi, CalcularLlenaLaTablaYLaGrafica) {
     ASSERT_EQ(m->columnCount(), 14);
     // Each heading whole on one line in its tool tip, and shown folded into lines no
     // longer than its longest word, so the columns are about as wide as their figures.
-    EXPECT_EQ(m->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), q("Temperatura (ºF)"));
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), q("Temperatura (°F)"));
     EXPECT_EQ(m->headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString(), q("Tiempo de estabilización (s)"));
     EXPECT_EQ(m->headerData(8, Qt::Horizontal, Qt::ToolTipRole).toString(), q("Flujo de condensado (lb/s)"));
     EXPECT_EQ(m->headerData(13, Qt::Horizontal, Qt::ToolTipRole).toString(), q("Presión barométrica corregida (mmHg)"));

@@ -147,7 +147,7 @@ TEST_F(InformePdf, CycleOptionsAreTheChartWindowsWhileItIsOpen) {
         caja->setValue(v);
     }
     ASSERT_TRUE(grafica->ciclo() && grafica->ciclo()->f0);
-    const std::string f0Grafica = autoclave::formatea(*grafica->ciclo()->f0, "###0.000");
+    const std::string f0Grafica = autoclave::formatea(*grafica->ciclo()->f0, "###0.0000");
 
     const QString abierta = dir_.filePath(q("abierta.pdf"));
     const QString cerrada = dir_.filePath(q("cerrada.pdf"));

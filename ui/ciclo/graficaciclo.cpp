@@ -16,8 +16,11 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "hoja/xlsx.h"
 #include "model/ciclo/csvciclo.h"
+#include "model/ciclo/hojaciclo.h"
 #include "model/ciclo/trazo.h"
+#include "model/simulacion/avisos.h"
 #include "ui/comun/fallos.h"
 #include "ui/ciclo/graficaetapas.h"
 #include "ui/comun/interaccion.h"
@@ -93,6 +96,7 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     QPushButton* png = boton(QStringLiteral("Exportar &PNG…"), "exportaPng");
     QPushButton* svg = boton(QStringLiteral("Exportar &SVG…"), "exportaSvg");
     QPushButton* csv = boton(QStringLiteral("Exportar &CSV…"), "exportaCsv");
+    QPushButton* xlsx = boton(QStringLiteral("Exportar E&xcel (.xlsx)…"), "exportaXlsx");
 
     auto* entradas = new QHBoxLayout;
     entradas->addWidget(etiqueta(QStringLiteral("&Tiempo de proceso:"), tiempo_));
@@ -110,6 +114,7 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     entradas->addWidget(png);
     entradas->addWidget(svg);
     entradas->addWidget(csv);
+    entradas->addWidget(xlsx);
 
     estados_ = new GraficaEtapas;
     estados_->setObjectName(QStringLiteral("graficaEstados"));
@@ -162,10 +167,14 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     nota->setWordWrap(true);
     sinDatos_ = new QLabel(QStringLiteral(
         "Sin datos de enfriamiento: las curvas de enfriamiento sólo cubren temperaturas del registrador de "
-        "218 a 258 ºF, así que el enfriamiento no tiene temperatura, presión ni nivel y el F0 total queda sin valor."));
+        "218 a 258 °F, así que el enfriamiento no tiene temperatura, presión ni nivel y el F0 total queda sin valor."));
     sinDatos_->setObjectName(QStringLiteral("sinDatos"));
     sinDatos_->setWordWrap(true);
     sinDatos_->hide();
+    ebullicion_ = new QLabel;
+    ebullicion_->setObjectName(QStringLiteral("avisoEbullicion"));
+    ebullicion_->setWordWrap(true);
+    ebullicion_->hide();
 
     auto* lado = new QVBoxLayout;
     auto* titulo = new QLabel(QStringLiteral("Tiempos y F0 por etapa, en minutos, con el Tref y la z de arriba:"));
@@ -173,6 +182,7 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     lado->addWidget(titulo);
     lado->addWidget(tabla_);
     lado->addWidget(nota);
+    lado->addWidget(ebullicion_);
     lado->addWidget(sinDatos_);
     lado->addStretch(1);
     auto* ladoW = new QWidget;
@@ -203,15 +213,21 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
         exporta(QStringLiteral("Exportar los puntos como CSV"), QStringLiteral("Valores separados por comas (*.csv)"),
                 QStringLiteral("csv"), &GraficaCiclo::exportaCsv);
     });
+    connect(xlsx, &QPushButton::clicked, this, [this] {
+        exporta(QStringLiteral("Exportar los puntos como libro de Excel"), QStringLiteral("Libro de Excel (*.xlsx)"),
+                QStringLiteral("xlsx"), &GraficaCiclo::exportaXlsx);
+    });
 }
 
 // The window follows the desktop's colours; the warning stays a warm colour
 // that reads on a light or a dark window.
 void GraficaCiclo::colorAviso() {
     const bool oscura = palette().color(QPalette::Window).lightness() < 128;
-    QPalette p = sinDatos_->palette();
-    p.setColor(QPalette::WindowText, oscura ? QColor(0xfd, 0xba, 0x74) : QColor(0x9a, 0x34, 0x12));
-    sinDatos_->setPalette(p);
+    for (QLabel* aviso : {sinDatos_, ebullicion_}) {
+        QPalette p = aviso->palette();
+        p.setColor(QPalette::WindowText, oscura ? QColor(0xfd, 0xba, 0x74) : QColor(0x9a, 0x34, 0x12));
+        aviso->setPalette(p);
+    }
 }
 
 void GraficaCiclo::changeEvent(QEvent* evento) {
@@ -230,6 +246,10 @@ UnidadesCiclo GraficaCiclo::unidades() const {
 void GraficaCiclo::muestraCorrida(const autoclave::EstadoSim& est, bool abiertos) {
     est_ = est;
     abiertos_ = abiertos;
+    std::optional<std::string> aviso;
+    sinFallos(io_, this, [&] { aviso = autoclave::avisoEbullicion(est); });
+    ebullicion_->setText(aviso ? qs(*aviso) : QString());
+    ebullicion_->setVisible(aviso.has_value());
     redibuja();
 }
 
@@ -278,7 +298,7 @@ void GraficaCiclo::redibuja() {
     for (size_t i = 0; i < c.tramos.size(); ++i) {
         const autoclave::TramoCiclo& tr = c.tramos[i];
         const int fila = int(i);
-        celda(fila, 0, qs(autoclave::nombreEtapa(tr.etapa)));
+        celda(fila, 0, qs(autoclave::nombreEtapaLegible(tr.etapa)));
         celda(fila, 1, QString::number(tr.inicio / 60.0, 'f', 2));
         celda(fila, 2, QString::number(tr.fin / 60.0, 'f', 2));
         celda(fila, 3, f0Texto(tr.f0));
@@ -346,10 +366,18 @@ bool GraficaCiclo::exportaSvg(const QString& ruta) {
 
 bool GraficaCiclo::exportaCsv(const QString& ruta) {
     if (!ciclo_) return false;
-    const std::string texto = autoclave::csvCiclo(*ciclo_, unidades());
+    return guarda(ruta, autoclave::csvCiclo(*ciclo_, unidades()));
+}
+
+bool GraficaCiclo::exportaXlsx(const QString& ruta) {
+    if (!ciclo_) return false;
+    return guarda(ruta, autoclave::libroXlsx({autoclave::hojaCiclo(*ciclo_, unidades())}));
+}
+
+bool GraficaCiclo::guarda(const QString& ruta, const std::string& bytes) {
     QSaveFile archivo(ruta);
     bool bien = archivo.open(QIODevice::WriteOnly);
-    if (bien) bien = archivo.write(texto.data(), qint64(texto.size())) == qint64(texto.size());
+    if (bien) bien = archivo.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
     if (bien) bien = archivo.commit();
     if (!bien) falloGuardar(ruta, archivo.errorString());
     return bien;

@@ -38,6 +38,7 @@ public:
     bool exportaPng(const QString& ruta);
     bool exportaSvg(const QString& ruta);
     bool exportaCsv(const QString& ruta);
+    bool exportaXlsx(const QString& ruta);
 
 protected:
     void changeEvent(QEvent* evento) override;
@@ -49,6 +50,8 @@ private:
     void exporta(const QString& titulo, const QString& filtro, const QString& extension,
                  bool (GraficaCiclo::*escribe)(const QString&));
     void falloGuardar(const QString& ruta, const QString& razon);
+    // Writes `bytes` whole to `ruta` or nothing; false after telling the operator why.
+    bool guarda(const QString& ruta, const std::string& bytes);
     autoclave::UnidadesCiclo unidades() const;
 
     Interaccion& io_;
@@ -66,6 +69,7 @@ private:
     GraficaEtapas* letalidad_ = nullptr;
     QTableWidget* tabla_ = nullptr;
     QLabel* sinDatos_ = nullptr;
+    QLabel* ebullicion_ = nullptr;  // the run's recorder temperature lies below boiling
     struct Series {
         QLineSeries *temperaturaEsquema, *temperatura, *presionEsquema, *presion, *f0, *nivel;
     } series_{};

@@ -61,7 +61,7 @@ GraficaEtapas::GraficaEtapas(QWidget* padre) : QChartView(padre) {
         auto* arriba = new QLineSeries(this);
         auto* abajo = new QLineSeries(this);
         auto* banda = new QAreaSeries(arriba, abajo);
-        banda->setName(QString::fromStdString(autoclave::nombreEtapa(static_cast<autoclave::EtapaCiclo>(i))));
+        banda->setName(QString::fromStdString(autoclave::nombreEtapaLegible(static_cast<autoclave::EtapaCiclo>(i))));
         banda->setBrush(kColoresEtapa[i]);
         banda->setPen(Qt::NoPen);
         c->addSeries(banda);

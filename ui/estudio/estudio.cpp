@@ -23,6 +23,8 @@
 #include <limits>
 
 #include "data/numeros.h"
+#include "hoja/xlsx.h"
+#include "model/estudio/barrido_hoja.h"
 #include "model/simulacion/unidades.h"
 #include "ui/comun/fallos.h"
 #include "ui/comun/interaccion.h"
@@ -108,9 +110,9 @@ void Estudio::construye(const ParametrosBarrido& p) {
     desde_ = campo(entradas1, "desde", QStringLiteral("Temperatura del registrador desde, en grados Fahrenheit"), qs(autoclave::textoTemperatura(p.desde)));
     hasta_ = campo(entradas1, "hasta", QStringLiteral("Temperatura del registrador hasta, en grados Fahrenheit"), qs(autoclave::textoTemperatura(p.hasta)));
     paso_ = campo(entradas1, "paso", QStringLiteral("Paso de la temperatura del registrador, en grados Fahrenheit"), qs(autoclave::textoTemperatura(p.paso)));
-    forma1->addRow(etiqueta(QStringLiteral("&Desde (ºF)"), desde_), desde_);
-    forma1->addRow(etiqueta(QStringLiteral("&Hasta (ºF)"), hasta_), hasta_);
-    forma1->addRow(etiqueta(QStringLiteral("&Paso (ºF)"), paso_), paso_);
+    forma1->addRow(etiqueta(QStringLiteral("&Desde (°F)"), desde_), desde_);
+    forma1->addRow(etiqueta(QStringLiteral("&Hasta (°F)"), hasta_), hasta_);
+    forma1->addRow(etiqueta(QStringLiteral("&Paso (°F)"), paso_), paso_);
 
     auto* entradas2 = new QGroupBox(QStringLiteral("Condiciones"), this);
     auto* forma2 = new QFormLayout(entradas2);
@@ -148,18 +150,24 @@ void Estudio::construye(const ParametrosBarrido& p) {
     connect(calcular_, &QPushButton::clicked, this, &Estudio::calcular);
     connect(cancelar_, &QPushButton::clicked, this, &Estudio::cancelar);
     connect(exportar_, &QPushButton::clicked, this, &Estudio::exportar);
-    for (QPushButton* b : {calcular_, cancelar_, exportar_})
-        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 32);
     formato_ = lista(this, "formato", QStringLiteral("Formato del CSV"),
                      {QStringLiteral("Comas, punto decimal"), QStringLiteral("Punto y coma, coma decimal")}, 0);
     formato_->setToolTip(QStringLiteral("Punto y coma y coma decimal: lo que abren directamente las hojas de "
                                         "cálculo configuradas en español"));
+    // After the CSV's format in the Tab order, as on screen.
+    exportarXlsx_ = new QPushButton(QStringLiteral("Exportar E&xcel (.xlsx)"), this);
+    exportarXlsx_->setObjectName(QStringLiteral("exportarXlsx"));
+    exportarXlsx_->setEnabled(false);
+    connect(exportarXlsx_, &QPushButton::clicked, this, &Estudio::exportarXlsx);
+    for (QPushButton* b : {calcular_, cancelar_, exportar_, exportarXlsx_})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 32);
     auto* botones = new QVBoxLayout;
     botones->addWidget(calcular_);
     botones->addWidget(cancelar_);
     botones->addWidget(exportar_);
     botones->addWidget(etiqueta(QStringLiteral("&Formato del CSV:"), formato_));
     botones->addWidget(formato_);
+    botones->addWidget(exportarXlsx_);
     botones->addStretch();
 
     auto* arriba = new QHBoxLayout;
@@ -243,6 +251,7 @@ void Estudio::enCurso(bool si) {
     calcular_->setEnabled(!si);
     cancelar_->setEnabled(si);
     exportar_->setEnabled(!si && !modelo_->filas().empty());
+    exportarXlsx_->setEnabled(exportar_->isEnabled());
     if (si) reloj_.start(); else reloj_.stop();
 }
 
@@ -322,7 +331,7 @@ void Estudio::dibuja() {
 
     auto* ejeX = new QValueAxis;
     auto* ejeY = new QValueAxis;
-    ejeX->setTitleText(QStringLiteral("Temperatura del registrador (ºF)"));
+    ejeX->setTitleText(QStringLiteral("Temperatura del registrador (°F)"));
     ejeX->setLabelFormat(QStringLiteral("%.0f"));
     ejeY->setLabelFormat(QStringLiteral("%.4g"));
     ejeY->setTitleText(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(columna.titulo), QString::fromUtf8(columna.unidad)));
@@ -343,7 +352,9 @@ void Estudio::dibuja() {
         for (std::size_t i = 0; i < propias.size(); i += salto) elegidos.push_back(i);
         if (elegidos.back() != propias.size() - 1) elegidos.push_back(propias.size() - 1);
         for (std::size_t i : elegidos) {
-            const double y = columna.valor(*propias[i]);
+            const std::optional<double> valor = autoclave::valorColumna(columna, *propias[i]);
+            if (!valor) continue;  // no data outside the cooling fits' band
+            const double y = *valor;
             puntos.append({propias[i]->temperatura, y});
             if (!hay) {
                 xMin = xMax = propias[i]->temperatura;
@@ -386,12 +397,30 @@ void Estudio::exportar() {
 }
 
 bool Estudio::exporta(const Destino& destino) {
-    const std::string csv = autoclave::csvBarrido(modelo_->filas(), destino.dialecto);
-    const QString nativa = QDir::toNativeSeparators(destino.ruta);
+    return guarda(destino.ruta, autoclave::csvBarrido(modelo_->filas(), destino.dialecto));
+}
+
+void Estudio::exportarXlsx() {
+    if (modelo_->filas().empty()) return;
+    const std::optional<QString> ruta =
+        io_.archivoGuardar(this, QStringLiteral("Exportar Excel (.xlsx)"), QDir::home().filePath(QStringLiteral("estudio.xlsx")),
+                           QStringLiteral("Libro de Excel (*.xlsx)"), QStringLiteral("xlsx"));
+    if (ruta && !ruta->isEmpty()) exportaXlsx(*ruta);
+}
+
+bool Estudio::exportaXlsx(const QString& ruta) {
+    std::string bytes;
+    if (!sinFallos(io_, this, [&] { bytes = autoclave::libroXlsx({autoclave::hojaBarrido(modelo_->filas())}); }))
+        return false;
+    return guarda(ruta, bytes);
+}
+
+bool Estudio::guarda(const QString& ruta, const std::string& bytes) {
+    const QString nativa = QDir::toNativeSeparators(ruta);
     // Written whole to a temporary file and renamed over the old one.
-    QSaveFile archivo(destino.ruta);
+    QSaveFile archivo(ruta);
     bool bien = archivo.open(QIODevice::WriteOnly);
-    if (bien) bien = archivo.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
+    if (bien) bien = archivo.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
     if (bien) bien = archivo.commit();
     if (!bien) {
         const QString razon = archivo.errorString();

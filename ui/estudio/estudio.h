@@ -47,6 +47,8 @@ public:
     const std::vector<autoclave::FilaBarrido>& filas() const;
     // Writes the CSV whole or not at all; false after telling the operator why.
     bool exporta(const Destino& destino);
+    // The same for the Excel workbook (.xlsx) of the table.
+    bool exportaXlsx(const QString& ruta);
 
 signals:
     // A study has ended: completed, cancelled or failed.
@@ -61,6 +63,9 @@ private:
     void calcular();
     void cancelar();
     void exportar();
+    void exportarXlsx();
+    // Writes `bytes` whole to `ruta` or nothing; false after telling the operator why.
+    bool guarda(const QString& ruta, const std::string& bytes);
     void termina(Resultado r);
     void dibuja();
     void enCurso(bool si);
@@ -79,6 +84,7 @@ private:
     QPushButton* calcular_ = nullptr;
     QPushButton* cancelar_ = nullptr;
     QPushButton* exportar_ = nullptr;
+    QPushButton* exportarXlsx_ = nullptr;
     QComboBox* formato_ = nullptr;  // the CSV dialect "Exportar CSV" writes
     QProgressBar* progreso_ = nullptr;
     QLabel* estado_ = nullptr;

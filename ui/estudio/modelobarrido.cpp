@@ -11,7 +11,7 @@ namespace {
 constexpr int kColumnasFijas = 2;  // temperature, sprinklers
 
 QString titulo(int seccion) {
-    if (seccion == 0) return QStringLiteral("Temperatura (ºF)");
+    if (seccion == 0) return QStringLiteral("Temperatura (°F)");
     if (seccion == 1) return QStringLiteral("Aspersores");
     const auto& c = columnasBarrido()[static_cast<size_t>(seccion - kColumnasFijas)];
     return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(c.titulo), QString::fromUtf8(c.unidad));
@@ -59,7 +59,11 @@ QVariant ModeloBarrido::data(const QModelIndex& indice, int rol) const {
         if (rol == Qt::UserRole) return f.abiertos;
         return {};
     }
-    const double x = c == 0 ? f.temperatura : columnasBarrido()[static_cast<size_t>(c - kColumnasFijas)].valor(f);
+    const std::optional<double> valor =
+        c == 0 ? f.temperatura : autoclave::valorColumna(columnasBarrido()[static_cast<size_t>(c - kColumnasFijas)], f);
+    // A result the run has no data for is an empty cell.
+    if (!valor) return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    const double x = *valor;
     if (rol == Qt::UserRole) return x;
     if (rol != Qt::DisplayRole) return {};
     // Results are 32-bit values: their default text; the venting time and the

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "model/simulacion/avisos.h"
 #include "model/simulacion/carga.h"
 #include "model/simulacion/corregir.h"
 #include "model/simulacion/informe.h"
@@ -309,6 +310,24 @@ void Form1::construye() {
 
     for (const char* nombre : {"Text1", "Text3", "Text4"}) cajas_.at(nombre)->installEventFilter(this);
 
+    // Notes in a warm colour on the white under the frames, shown only when they apply.
+    auto nota = [&](const char* nombre, int x, int y, int ancho, int alto) {
+        auto* l = new QLabel(cliente);
+        l->setObjectName(QString::fromLatin1(nombre));
+        l->setFont(normal);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor(0x9a, 0x34, 0x12));
+        l->setPalette(p);
+        coloca(l, x, y, ancho, alto);
+        l->hide();
+        return l;
+    };
+    notaEnfriamiento_ = nota("notaEnfriamiento", 7400, 8100, 3855, 900);
+    notaEnfriamiento_->setText(qs(autoclave::notaEnfriamiento()));
+    avisoEbullicion_ = nota("avisoEbullicion", 7440, 5070, 3735, 800);
+
     auto* barra = new BarraEstado(cliente);
     barra->setObjectName(QStringLiteral("StatusBar1"));
     coloca(barra, 0, 9045, 11550, 255);
@@ -417,6 +436,23 @@ void Form1::etapa(int i) {
         imagenes_[k]->setVisible(k == i);
         marcosEtapa_[k]->setVisible(k == i);
     }
+    if (notaEnfriamiento_) notaEnfriamiento_->setVisible(i == 2 && autoclave::sinDatosEnfriamiento(est_));
+}
+
+void Form1::muestraNotas() {
+    notaEnfriamiento_->setVisible(etapas_->checkedId() == 2 && autoclave::sinDatosEnfriamiento(est_));
+    std::optional<std::string> aviso;
+    if (est_.ban > 0) aviso = autoclave::avisoEbullicion(est_);
+    if (aviso) {
+        const float ebullicion = autoclave::ebullicionBarometrica(est_).value_or(0);
+        avisoEbullicion_->setText(QStringLiteral("Bajo la ebullición a la presión corregida (%1 °F): un autoclave de "
+                                                 "vapor no puede mantener esta temperatura; la presión "
+                                                 "subatmosférica y la subida que baja no son reales.")
+                                      .arg(QString::number(double(ebullicion), 'f', 2)));
+        avisoEbullicion_->setToolTip(qs(*aviso));
+        avisoEbullicion_->setAccessibleDescription(qs(*aviso));
+    }
+    avisoEbullicion_->setVisible(aviso.has_value());
 }
 
 
@@ -429,6 +465,7 @@ void Form1::simularClic() {
             horaCorrida_ = inicio;
             estadoCorrida_ = est_;
             abreVer();
+            muestraNotas();
             if (grafica_ && grafica_->isVisible()) grafica_->muestraCorrida(estadoCorrida_, entrada.aspersoresAbiertos);
         }
     });

@@ -82,6 +82,8 @@ private:
     QComboBox* lista(const std::string& nombre) const;
     void convierte(QComboBox* lista);
     void etapa(int indice);
+    // The notes on what the last run cannot stand for, by its frames.
+    void muestraNotas();
     void simularClic();
     void corregirClic();
     void abreArchivo();
@@ -100,6 +102,8 @@ private:
     QButtonGroup* aspersores_ = nullptr;
     QLabel* imagenes_[3] = {};
     QWidget* marcosEtapa_[3] = {};
+    QLabel* notaEnfriamiento_ = nullptr;  // by the cooling frame: its boxes have no data
+    QLabel* avisoEbullicion_ = nullptr;   // under the internal conditions: below boiling
     QAction* guardar_ = nullptr;
     QMenu* ver_ = nullptr;
     autoclave::EntradaSim entradaCorrida_;
