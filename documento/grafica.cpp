@@ -7,18 +7,18 @@
 #include <cmath>
 #include <optional>
 
+#include "documento/colores.h"
 #include "documento/letra.h"
 
 namespace {
 
 using documento::qs;
 
-const QColor kTemperatura(0xb0, 0x30, 0x20);
-const QColor kPresion(0x1f, 0x5f, 0xa8);
+const QColor& kTemperatura = documento::kColorTemperatura;
+const QColor& kPresion = documento::kColorPresion;
 const QColor kEje(0x30, 0x30, 0x30);
 const QColor kRejilla(0xdd, 0xdd, 0xdd);
-const QColor kBandas[] = {QColor(0xfb, 0xf1, 0xe3), QColor(0xfd, 0xe7, 0xe0), QColor(0xf3, 0xe3, 0xe9),
-                          QColor(0xe3, 0xee, 0xf8)};
+const auto& kBandas = documento::kColoresEtapa;
 
 // An axis from `desde` to `hasta` in round steps of 1, 2, 2.5 or 5 × 10^n.
 struct Escala {

@@ -10,10 +10,14 @@ namespace autoclave {
 namespace {
 
 // The unit as printed: degrees get their sign, the other entries stay as the lists show them.
+// The unit as printed: degrees get their sign, hours "h", pressures are
+// absolute ("psia"), and the other entries are written as SI and custom write them.
 std::string unidadLegible(const std::string& entrada) {
-    if (entrada == "C") return "°C";
-    if (entrada == "F") return "°F";
-    return entrada;
+    static const std::map<std::string, std::string> legibles = {
+        {"C", "°C"},       {"F", "°F"},     {"H", "h"},       {"Psi", "psia"},
+        {"KPa", "kPa"},    {"Lb/s", "lb/s"}, {"Kg/s", "kg/s"}, {"Btu/H", "Btu/h"}};
+    auto it = legibles.find(entrada);
+    return it == legibles.end() ? entrada : it->second;
 }
 
 std::string unidadDe(const std::string& lista, int indice) {
@@ -161,7 +165,7 @@ Documento documentoInforme(const EstadoSim& est, const EntradaSim& entrada, cons
 
     d.notas.push_back("F0 = (1/60) ∫ 10^((T − Tref)/z) dt, en minutos a Tref. Es la letalidad de la atmósfera del "
                       "autoclave: una cota superior de la que recibe el punto de calentamiento más lento de los envases.");
-    d.notas.push_back("Las temperaturas del Venteo y de la Estabilizacion son rectas esquemáticas que muestran la "
+    d.notas.push_back("Las temperaturas del Venteo y de la Estabilización son rectas esquemáticas que muestran la "
                       "tendencia; no son un modelo del calentamiento.");
     if (!ciclo.enfriamientoConDatos)
         d.notas.push_back(notaEnfriamiento() + " En la gráfica el Enfriamiento no tiene temperatura, presión ni "

@@ -50,7 +50,7 @@ TEST_F(Documento_, InputsAsEnteredWithUnitsSprinklersAndHeatOption) {
     const std::pair<const char*, std::string> esperadas[] = {
         {"Temperatura seleccionada en el registrador", "104,5 °C"},
         {"Temperatura ambiente", "300 K"},
-        {"Presión barométrica", "13.6 Psi"},
+        {"Presión barométrica", "13.6 psia"},
         {"Aspersores", "Cerrados"},
         {"Opción de calores", "Solamente Correlaciones"},
     };
@@ -93,11 +93,11 @@ TEST_F(Documento_, AnotherUnitChosenShowsBothWithTheBoxDigits) {
         const char* unidad;
     };
     const Caso casos[] = {
-        {"Combo1", 0, "Temperatura interna", "°C"},      {"Combo2", 2, "Presión interna", "KPa"},
+        {"Combo1", 0, "Temperatura interna", "°C"},      {"Combo2", 2, "Presión interna", "kPa"},
         {"Combo8", 1, "Tiempo de estabilización", "min"}, {"Combo9", 2, "Calor perdido al ambiente", "W"},
-        {"Combo10", 1, "Flujo de condensado", "Kg/s"},    {"Combo14", 2, "Nivel del agua final", "ft"},
-        {"Combo16", 1, "Temperatura interna final", "K"}, {"Combo7", 2, "Tiempo de venteo", "H"},
-        {"Combo15", 1, "Presión barométrica corregida", "Psi"},
+        {"Combo10", 1, "Flujo de condensado", "kg/s"},    {"Combo14", 2, "Nivel del agua final", "ft"},
+        {"Combo16", 1, "Temperatura interna final", "K"}, {"Combo7", 2, "Tiempo de venteo", "h"},
+        {"Combo15", 1, "Presión barométrica corregida", "psia"},
     };
     VistasCajas v = vistas();
     for (const Caso& c : casos) v[c.lista] = {c.indice, conversion(est, c.lista, c.indice)->texto};
@@ -114,7 +114,7 @@ TEST_F(Documento_, AnotherUnitChosenShowsBothWithTheBoxDigits) {
     // Without a view a list is shown in its base unit only.
     const Documento sinVistas = documentoInforme(est, entrada, {}, prueba::cicloAMano(), "");
     const FilaDocumento& sola = fila(sinVistas, "Presión interna");
-    EXPECT_EQ(sola.valor + " " + sola.unidad, conversion(est, "Combo2", 1)->texto + " Psi");
+    EXPECT_EQ(sola.valor + " " + sola.unidad, conversion(est, "Combo2", 1)->texto + " psia");
     EXPECT_TRUE(sola.valorElegido.empty());
 }
 

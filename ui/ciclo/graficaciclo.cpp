@@ -16,6 +16,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "documento/colores.h"
 #include "hoja/xlsx.h"
 #include "model/ciclo/csvciclo.h"
 #include "model/ciclo/hojaciclo.h"
@@ -32,7 +33,8 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-const QColor kTemperatura(192, 57, 43), kPresion(36, 113, 163), kF0(30, 132, 73), kNivel(125, 60, 152);
+const QColor &kTemperatura = documento::kColorTemperatura, &kPresion = documento::kColorPresion,
+             &kF0 = documento::kColorF0, &kNivel = documento::kColorNivel;
 
 QDoubleSpinBox* numero(double min, double max, double valor, const QString& sufijo, const QString& accesible) {
     auto* s = new QDoubleSpinBox;

@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "documento/colores.h"
+
 namespace {
 
-// Light shades of the four stages, in their order.
-const QColor kColoresEtapa[] = {QColor(245, 183, 177, 110), QColor(250, 215, 160, 110),
-                                QColor(171, 235, 198, 110), QColor(174, 214, 241, 110)};
+using documento::kColoresEtapa;
 
 void rango(const std::vector<QLineSeries*>& series, QValueAxis* eje) {
     double min = INFINITY, max = -INFINITY;
