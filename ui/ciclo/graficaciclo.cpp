@@ -113,10 +113,13 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     entradas->addWidget(etiqueta(QStringLiteral("&Unidades:"), unidades_));
     entradas->addWidget(unidades_);
     entradas->addStretch(1);
-    entradas->addWidget(png);
-    entradas->addWidget(svg);
-    entradas->addWidget(csv);
-    entradas->addWidget(xlsx);
+    // The exports in a row of their own, so the window fits a small screen.
+    auto* exportaciones = new QHBoxLayout;
+    exportaciones->addStretch(1);
+    exportaciones->addWidget(png);
+    exportaciones->addWidget(svg);
+    exportaciones->addWidget(csv);
+    exportaciones->addWidget(xlsx);
 
     estados_ = new GraficaEtapas;
     estados_->setObjectName(QStringLiteral("graficaEstados"));
@@ -196,6 +199,7 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     cuerpo->addWidget(ladoW);
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(entradas);
+    todo->addLayout(exportaciones);
     todo->addLayout(cuerpo, 1);
     resize(1000, 720);
     colorAviso();

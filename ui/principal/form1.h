@@ -31,8 +31,12 @@ struct Documento;
 // Where "&Guardar " writes the results report.
 QString rutaInforme();
 
-// What the key filter of the three input boxes does with a key press.
-enum class AccionTecla { Pasa, Descarta, DescartaConPitido };
+// What the key filter of the three input boxes does with a key press:
+// passes it, discards it (silently or with the beep), or pastes only the
+// characters the boxes take.
+enum class AccionTecla { Pasa, Descarta, DescartaConPitido, PegaFiltrado };
+// The characters a value box takes: digits, "+", ",", "-" and ".".
+bool caracterDeValor(QChar c);
 class QKeyEvent;
 AccionTecla filtraTecla(const QKeyEvent& tecla);
 
