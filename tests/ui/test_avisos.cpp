@@ -40,7 +40,7 @@ TEST_F(Avisos, CoolingBoxesEmptyWithANoteOutsideTheBandInEveryUnit) {
             }
         }
     }
-    EXPECT_TRUE(nota->text().contains(q("218 a 258 °F")));
+    EXPECT_TRUE(nota->text().contains(q("218 a 258\u00a0°F")));
     EXPECT_TRUE(nota->text().contains(q("extrapolación")));
     revisaRecortes(form_.get(), "con la nota del enfriamiento");
 }

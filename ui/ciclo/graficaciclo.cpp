@@ -8,13 +8,19 @@
 #include <QLayout>
 #include <QLineSeries>
 #include <QPainter>
+#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QSvgGenerator>
 #include <QTableWidget>
+#include <QTimer>
+#include <QGraphicsLayout>
+#include <QChart>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "documento/colores.h"
 #include "hoja/xlsx.h"
@@ -71,14 +77,14 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
 
     tiempo_ = numero(0, autoclave::kTiempoProcesoMax, 20, QStringLiteral(" min"), QStringLiteral("Tiempo de proceso en minutos"));
     tiempo_->setObjectName(QStringLiteral("tiempoProceso"));
-    tref_ = numero(autoclave::kTrefMin, autoclave::kTrefMax, 250, QStringLiteral(" ºF"),
+    tref_ = numero(autoclave::kTrefMin, autoclave::kTrefMax, 250, QStringLiteral(" °F"),
                    QStringLiteral("Temperatura de referencia Tref en grados Fahrenheit"));
     tref_->setObjectName(QStringLiteral("tref"));
-    z_ = numero(autoclave::kZMin, autoclave::kZMax, 18, QStringLiteral(" ºF"), QStringLiteral("Valor z en grados Fahrenheit"));
+    z_ = numero(autoclave::kZMin, autoclave::kZMax, 18, QStringLiteral(" °F"), QStringLiteral("Valor z en grados Fahrenheit"));
     z_->setObjectName(QStringLiteral("z"));
     unidades_ = new QComboBox;
     unidades_->setObjectName(QStringLiteral("unidades"));
-    unidades_->addItems({QStringLiteral("ºF y psia"), QStringLiteral("ºC y kPa")});
+    unidades_->addItems({QStringLiteral("°F y psia"), QStringLiteral("°C y kPa")});
     // Qt's Linux bridge names a drop-down list by its selected entry; the
     // list's own name then travels as the description.
     unidades_->setAccessibleName(QStringLiteral("Unidades de la gráfica"));
@@ -93,6 +99,9 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
         auto* b = new QPushButton(texto);
         b->setObjectName(QLatin1String(nombre));
         b->setEnabled(false);
+        QString visible = texto;
+        visible.remove(QLatin1Char('&'));
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(visible) + 24);
         return b;
     };
     QPushButton* png = boton(QStringLiteral("Exportar &PNG…"), "exportaPng");
@@ -138,7 +147,12 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     s.presion = estados_->agregaSerie(QStringLiteral("Presión absoluta"), kPresion, false, true);
     s.f0 = letalidad_->agregaSerie(QStringLiteral("F0 acumulado"), kF0, false, false);
     s.nivel = letalidad_->agregaSerie(QStringLiteral("Nivel de agua (enfriamiento)"), kNivel, false, true);
-    letalidad_->tituloEjes(QStringLiteral("F0 (min)"), QStringLiteral("Nivel de agua (cm)"));
+    letalidad_->tituloEjes(QStringLiteral("F0 (min)"), QStringLiteral("Nivel (cm)"));
+
+    // Below these sizes the axis titles and stage names would be clipped.
+    estados_->setMinimumSize(380, 300);
+    letalidad_->setMinimumSize(380, 240);
+    for (GraficaEtapas* g : {estados_, letalidad_}) g->installEventFilter(this);
 
     graficas_ = new QWidget;
     graficas_->setObjectName(QStringLiteral("graficas"));
@@ -204,9 +218,20 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     resize(1000, 720);
     colorAviso();
 
-    for (QDoubleSpinBox* e : {tiempo_, tref_, z_})
-        connect(e, &QDoubleSpinBox::valueChanged, this, &GraficaCiclo::redibuja);
-    connect(unidades_, &QComboBox::currentIndexChanged, this, &GraficaCiclo::redibuja);
+    connect(tiempo_, &QDoubleSpinBox::valueChanged, this, &GraficaCiclo::redibuja);
+    // What the operator types is taken in the unit shown; the computation keeps °F.
+    connect(tref_, &QDoubleSpinBox::valueChanged, this, [this](double v) {
+        trefF_ = unidades() == UnidadesCiclo::Internacionales ? float(v * 1.8 + 32) : float(v);
+        redibuja();
+    });
+    connect(z_, &QDoubleSpinBox::valueChanged, this, [this](double v) {
+        zF_ = unidades() == UnidadesCiclo::Internacionales ? float(v * 1.8) : float(v);
+        redibuja();
+    });
+    connect(unidades_, &QComboBox::currentIndexChanged, this, [this] {
+        muestraTrefYZ();
+        redibuja();
+    });
     connect(png, &QPushButton::clicked, this, [this] {
         exporta(QStringLiteral("Exportar la gráfica como PNG"), QStringLiteral("Imagen PNG (*.png)"),
                 QStringLiteral("png"), &GraficaCiclo::exportaPng);
@@ -236,13 +261,63 @@ void GraficaCiclo::colorAviso() {
     }
 }
 
+bool GraficaCiclo::eventFilter(QObject* objeto, QEvent* evento) {
+    // After a chart has taken its new size, the time axes are lined up again.
+    if (evento->type() == QEvent::Resize) QTimer::singleShot(0, this, &GraficaCiclo::alineaTiempo);
+    return QWidget::eventFilter(objeto, evento);
+}
+
+// Both charts share one time axis: their plot areas start and end at the same
+// x. Each chart lays itself out with its own axes; the one whose axis labels
+// are narrower gets that much more margin.
+void GraficaCiclo::alineaTiempo() {
+    GraficaEtapas* g[] = {estados_, letalidad_};
+    QRectF area[2];
+    for (int i = 0; i < 2; ++i) {
+        QChart* c = g[i]->chart();
+        c->setMargins(QMargins(4, 4, 4, 4));
+        if (c->layout()) c->layout()->activate();
+        area[i] = c->plotArea();
+    }
+    if (area[0].isEmpty() || area[1].isEmpty()) return;
+    const double izquierda = std::max(area[0].left(), area[1].left());
+    const double derecha = std::min(area[0].right(), area[1].right());
+    for (int i = 0; i < 2; ++i) {
+        QChart* c = g[i]->chart();
+        c->setMargins(QMargins(4 + int(std::lround(izquierda - area[i].left())), 4,
+                               4 + int(std::lround(area[i].right() - derecha)), 4));
+        if (c->layout()) c->layout()->activate();
+    }
+}
+
 void GraficaCiclo::changeEvent(QEvent* evento) {
     QWidget::changeEvent(evento);
     if (evento->type() == QEvent::PaletteChange || evento->type() == QEvent::ApplicationPaletteChange) colorAviso();
 }
 
 autoclave::OpcionesCiclo GraficaCiclo::opciones() const {
-    return {float(tiempo_->value()), float(tref_->value()), float(z_->value())};
+    return {float(tiempo_->value()), trefF_, zF_};
+}
+
+// Tref and z in the unit of the chart: a change of unit converts what is
+// shown and leaves the values computed with as they were.
+void GraficaCiclo::muestraTrefYZ() {
+    const bool celsius = unidades() == UnidadesCiclo::Internacionales;
+    const QString sufijo = celsius ? QStringLiteral(" °C") : QStringLiteral(" °F");
+    auto temperatura = [celsius](double f) { return celsius ? (f - 32) / 1.8 : f; };
+    auto diferencia = [celsius](double f) { return celsius ? f / 1.8 : f; };
+    const QSignalBlocker a(tref_), b(z_);
+    tref_->setRange(temperatura(autoclave::kTrefMin), temperatura(autoclave::kTrefMax));
+    tref_->setSuffix(sufijo);
+    tref_->setValue(temperatura(trefF_));
+    tref_->setAccessibleName(celsius ? QStringLiteral("Temperatura de referencia Tref en grados Celsius")
+                                     : QStringLiteral("Temperatura de referencia Tref en grados Fahrenheit"));
+    z_->setRange(diferencia(autoclave::kZMin), diferencia(autoclave::kZMax));
+    z_->setSuffix(sufijo);
+    z_->setValue(diferencia(zF_));
+    z_->setAccessibleName(celsius ? QStringLiteral("Valor z en grados Celsius")
+                                  : QStringLiteral("Valor z en grados Fahrenheit"));
+    for (QDoubleSpinBox* e : {tref_, z_}) e->setToolTip(e->accessibleName());
 }
 
 UnidadesCiclo GraficaCiclo::unidades() const {
@@ -314,6 +389,7 @@ void GraficaCiclo::redibuja() {
     celda(4, 2, QString::number(c.tramos.back().fin / 60.0, 'f', 2));
     celda(4, 3, f0Texto(c.f0));
     sinDatos_->setVisible(!c.enfriamientoConDatos);
+    alineaTiempo();
     for (auto* b : findChildren<QPushButton*>()) b->setEnabled(true);
     ++dibujos_;
 }
@@ -331,13 +407,50 @@ void GraficaCiclo::falloGuardar(const QString& ruta, const QString& razon) {
                 QStringLiteral("ERROR"), true);
 }
 
+// The run's conditions under the exported picture.
+QString GraficaCiclo::pieDeFoto() const {
+    if (!est_) return {};
+    const bool celsius = unidades() == UnidadesCiclo::Internacionales;
+    const auto grados = [celsius](double f) {
+        return celsius ? QStringLiteral("%1 °C").arg((f - 32) / 1.8, 0, 'f', 1) : QStringLiteral("%1 °F").arg(f, 0, 'f', 1);
+    };
+    const auto diferencia = [celsius](double f) {
+        return celsius ? QStringLiteral("%1 °C").arg(f / 1.8, 0, 'f', 1) : QStringLiteral("%1 °F").arg(f, 0, 'f', 1);
+    };
+    return QStringLiteral("Quelvaro · registrador %1, ambiente %2, presión barométrica %3 mmHg (corregida %4 mmHg), "
+                          "aspersores %5 · tiempo de proceso %6 min, Tref %7, z %8")
+        .arg(grados(est_->temp), grados(est_->tempamb))
+        .arg(double(est_->pamb), 0, 'f', 1)
+        .arg(double(est_->prescorr), 0, 'f', 2)
+        .arg(abiertos_ ? QStringLiteral("abiertos") : QStringLiteral("cerrados"))
+        .arg(tiempo_->value(), 0, 'f', 1)
+        .arg(grados(trefF_), diferencia(zF_));
+}
+
+// At print resolution: at least 2400 pixels wide whatever the window's size,
+// drawn from the charts' vectors, with the run's conditions as a caption.
 bool GraficaCiclo::exportaPng(const QString& ruta) {
     QSaveFile archivo(ruta);
     if (!archivo.open(QIODevice::WriteOnly)) {
         falloGuardar(ruta, archivo.errorString());
         return false;
     }
-    const QPixmap imagen = graficas_->grab();
+    const QSize tam = graficas_->size();
+    const double escala = std::max(2.0, 2400.0 / std::max(1, tam.width()));
+    const QString pie = pieDeFoto();
+    const QFontMetrics medida(font());
+    const QRect cajaPie = medida.boundingRect(QRect(0, 0, tam.width() - 16, 1000), Qt::TextWordWrap, pie);
+    const int altoPie = pie.isEmpty() ? 0 : cajaPie.height() + 12;
+    QImage imagen(QSize(tam.width(), tam.height() + altoPie) * escala, QImage::Format_ARGB32);
+    imagen.setDevicePixelRatio(escala);
+    imagen.fill(Qt::white);
+    QPainter pintor(&imagen);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    graficas_->render(&pintor, QPoint(), QRegion(), QWidget::DrawChildren);
+    pintor.setPen(Qt::black);
+    pintor.setFont(font());
+    pintor.drawText(QRect(8, tam.height() + 6, tam.width() - 16, altoPie), Qt::TextWordWrap, pie);
+    pintor.end();
     if (!imagen.save(&archivo, "PNG") || !archivo.commit()) {
         falloGuardar(ruta, archivo.errorString());
         return false;

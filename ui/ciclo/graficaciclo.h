@@ -40,11 +40,17 @@ public:
     bool exportaCsv(const QString& ruta);
     bool exportaXlsx(const QString& ruta);
 
+    // The caption of the exported picture: the run's conditions and Tref, z.
+    QString pieDeFoto() const;
+
 protected:
     void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void redibuja();
+    void muestraTrefYZ();
+    void alineaTiempo();
     void colorAviso();
     // Asks the operator where (ciclo.<extension> in the home folder proposed) and writes there.
     void exporta(const QString& titulo, const QString& filtro, const QString& extension,
@@ -59,6 +65,7 @@ private:
     bool abiertos_ = true;
     std::optional<autoclave::Ciclo> ciclo_;
     int dibujos_ = 0;
+    float trefF_ = 250, zF_ = 18;  // what the F value is computed with, °F, whatever the unit shown
 
     QDoubleSpinBox* tiempo_ = nullptr;
     QDoubleSpinBox* tref_ = nullptr;

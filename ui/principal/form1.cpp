@@ -343,7 +343,8 @@ void Form1::construye() {
     auto nota = [&](const char* nombre, int x, int y, int ancho, int alto) {
         auto* l = new QLabel(cliente);
         l->setObjectName(QString::fromLatin1(nombre));
-        l->setFont(normal);
+        // A little smaller than the labels: four lines fit the white between the frames.
+        l->setFont(fuenteArial(7.5));
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QPalette p = l->palette();
@@ -354,7 +355,7 @@ void Form1::construye() {
         return l;
     };
     notaEnfriamiento_ = nota("notaEnfriamiento", 7400, 8100, 3855, 900);
-    notaEnfriamiento_->setText(qs(autoclave::notaEnfriamiento()));
+    notaEnfriamiento_->setText(qs(autoclave::notaEnfriamiento()).replace(QStringLiteral(" °F"), QStringLiteral("\u00a0°F")));
     avisoEbullicion_ = nota("avisoEbullicion", 7440, 5070, 3735, 800);
 
     auto* barra = new BarraEstado(cliente);
@@ -478,8 +479,9 @@ void Form1::muestraNotas() {
     if (est_.ban > 0) aviso = autoclave::avisoEbullicion(est_);
     if (aviso) {
         const float ebullicion = autoclave::ebullicionBarometrica(est_).value_or(0);
-        avisoEbullicion_->setText(QStringLiteral("Bajo la ebullición a la presión corregida (%1 °F): un autoclave de "
-                                                 "vapor no puede mantener esta temperatura; la presión "
+        // A no-break space keeps the figure with its unit.
+        avisoEbullicion_->setText(QStringLiteral("Bajo la ebullición a la presión corregida (%1\u00a0°F): un autoclave "
+                                                 "de vapor no puede mantener esta temperatura; la presión "
                                                  "subatmosférica y la subida que baja no son reales.")
                                       .arg(QString::number(double(ebullicion), 'f', 2)));
         avisoEbullicion_->setToolTip(qs(*aviso));
