@@ -202,7 +202,10 @@ std::optional<std::vector<FilaBarrido>> barrido(const ParametrosBarrido& p, cons
     OperadorBarrido op(p);
     for (double t : temperaturas) {
         for (int k = 0; k < n; ++k) {
-            if (control.cancelar && control.cancelar->load(std::memory_order_relaxed)) return std::nullopt;
+            if (control.cancelar && control.cancelar->load(std::memory_order_relaxed)) {
+                if (control.hechasAlCancelar) *control.hechasAlCancelar = std::move(filas);
+                return std::nullopt;
+            }
             const bool abiertos = p.aspersores == AspersoresBarrido::Ambos ? k == 0
                                                                            : p.aspersores == AspersoresBarrido::Abiertos;
             filas.push_back(corre(op, p, t, abiertos));

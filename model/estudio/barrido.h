@@ -89,6 +89,8 @@ void compruebaBarrido(const ParametrosBarrido& p);
 struct ControlBarrido {
     const std::atomic<bool>* cancelar = nullptr;                // looked at before each run
     std::function<void(std::size_t hechas, std::size_t total)> progreso;  // after each run
+    // When cancelled, receives the rows computed until then (the study still returns std::nullopt).
+    std::vector<FilaBarrido>* hechasAlCancelar = nullptr;
 };
 
 // Every run of the study in order (each temperature open, then closed, for

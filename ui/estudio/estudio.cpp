@@ -12,6 +12,7 @@
 #include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPen>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
@@ -193,6 +194,8 @@ void Estudio::construye(const ParametrosBarrido& p) {
     // Tab leaves the table for the next control; the arrows move between cells.
     tabla_->setTabKeyNavigation(false);
     tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The width the columns leave goes to the last one, not to empty space.
+    tabla_->horizontalHeader()->setStretchLastSection(true);
     tabla_->verticalHeader()->setDefaultSectionSize(tabla_->fontMetrics().height() + 6);
 
     auto* derecha = new QWidget(this);
@@ -217,10 +220,11 @@ void Estudio::construye(const ParametrosBarrido& p) {
     columna->addLayout(eleccion);
     columna->addWidget(vistaGrafica_, 1);
 
+    // Most of the width to the table; the chart keeps enough to read.
     auto* division = new QSplitter(Qt::Horizontal, this);
     division->addWidget(tabla_);
     division->addWidget(derecha);
-    division->setSizes({590, 410});
+    division->setSizes({640, 360});
 
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
@@ -278,6 +282,7 @@ void Estudio::calcular() {
         Resultado r;
         autoclave::ControlBarrido control;
         control.cancelar = &cancelado_;
+        control.hechasAlCancelar = &r.parciales;
         control.progreso = [this](std::size_t hechas, std::size_t total) {
             total_ = total;
             hechas_ = hechas;
@@ -306,6 +311,11 @@ void Estudio::termina(Resultado r) {
         progreso_->setMaximum(1);
         progreso_->setValue(1);
         estado_->setText(QStringLiteral("%1 corridas").arg(n));
+    } else if (!r.error && !r.parciales.empty()) {
+        // Cancelled: the rows computed so far stay, and say that they are only part of the study.
+        const std::size_t n = r.parciales.size();
+        modelo_->fija(std::move(r.parciales));
+        estado_->setText(QStringLiteral("Estudio cancelado: %1 de %2 corridas").arg(n).arg(total_.load()));
     } else {
         progreso_->setValue(0);
         estado_->setText(r.error ? QStringLiteral("Estudio detenido por un error") : QStringLiteral("Estudio cancelado"));
@@ -368,6 +378,9 @@ void Estudio::dibuja() {
         }
         auto* serie = new QLineSeries;
         serie->setName(abiertos ? QStringLiteral("Aspersores abiertos") : QStringLiteral("Aspersores cerrados"));
+        // Closed dashed over open solid: a curve equal to the other still shows.
+        serie->setPen(QPen(abiertos ? QColor(36, 113, 163) : QColor(192, 57, 43), abiertos ? 3 : 2,
+                           abiertos ? Qt::SolidLine : Qt::DashLine));
         serie->replace(puntos);
         grafica_->addSeries(serie);
         serie->attachAxis(ejeX);
@@ -383,6 +396,13 @@ void Estudio::dibuja() {
         yMax += margen;
     }
     ejeX->setRange(xMin, xMax);
+    // Ticks on round temperatures (1, 2 or 5 × 10^n °F), whatever the range's ends.
+    const double bruto = (xMax - xMin) / 8, decada = std::pow(10.0, std::floor(std::log10(bruto)));
+    const double relativo = bruto / decada;
+    ejeX->setTickType(QValueAxis::TicksDynamic);
+    ejeX->setTickAnchor(0);
+    ejeX->setTickInterval(decada * (relativo <= 1 ? 1 : relativo <= 2 ? 2 : relativo <= 5 ? 5 : 10));
+    ejeX->setLabelFormat(decada * (relativo <= 1 ? 1 : 2) < 1 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
     ejeY->setRange(yMin, yMax);
     ejeY->applyNiceNumbers();
 }

@@ -57,6 +57,7 @@ signals:
 private:
     struct Resultado {
         std::optional<std::vector<autoclave::FilaBarrido>> filas;
+        std::vector<autoclave::FilaBarrido> parciales;  // the rows done when cancelled
         std::optional<QString> error;
     };
     void construye(const autoclave::ParametrosBarrido& inicial);
