@@ -220,11 +220,11 @@ void Estudio::construye(const ParametrosBarrido& p) {
     columna->addLayout(eleccion);
     columna->addWidget(vistaGrafica_, 1);
 
-    // Most of the width to the table; the chart keeps enough to read.
+    // More of the width to the table; the chart keeps enough for its titles.
     auto* division = new QSplitter(Qt::Horizontal, this);
     division->addWidget(tabla_);
     division->addWidget(derecha);
-    division->setSizes({640, 360});
+    division->setSizes({560, 440});
 
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
@@ -397,7 +397,7 @@ void Estudio::dibuja() {
     }
     ejeX->setRange(xMin, xMax);
     // Ticks on round temperatures (1, 2 or 5 × 10^n °F), whatever the range's ends.
-    const double bruto = (xMax - xMin) / 8, decada = std::pow(10.0, std::floor(std::log10(bruto)));
+    const double bruto = (xMax - xMin) / 5, decada = std::pow(10.0, std::floor(std::log10(bruto)));
     const double relativo = bruto / decada;
     ejeX->setTickType(QValueAxis::TicksDynamic);
     ejeX->setTickAnchor(0);

@@ -128,8 +128,6 @@ int capturas(const QString& dir) {
     // 150 °F: below boiling, and outside the cooling fits' band.
     ventana.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("150"));
     ventana.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-    ventana.findChild<QRadioButton*>(QStringLiteral("Option1_1"))->click();
-    bien = guarda(&ventana, dir + QStringLiteral("/ebullicion_150F_coccion.png")) && bien;
     ventana.findChild<QRadioButton*>(QStringLiteral("Option1_2"))->click();
     bien = guarda(&ventana, dir + QStringLiteral("/ebullicion_150F.png")) && bien;
     QApplication::closeAllWindows();
