@@ -197,8 +197,9 @@ Estudio paramétrico:
                         registrador DESDE, DESDE+PASO, ... hasta HASTA (°F,
                         dentro de 110-260) y escribe un CSV (RFC 4180, fin
                         de línea CR LF) con una fila por corrida: la
-                        temperatura, los aspersores y cada resultado con el
-                        decimal más corto que se lee como el mismo valor;
+                        temperatura, los aspersores, cada resultado y el F0
+                        del ciclo (con --tiempo-proceso, --tref y --z) con
+                        el decimal más corto que se lee como el mismo valor;
                         celdas vacías donde no hay datos. Con --aspersores
                         ambos, cada temperatura abiertos y luego cerrados.
                         Las tablas se leen una vez al empezar. Un intervalo

@@ -21,6 +21,7 @@ int ejecutaBarrido(const Argumentos& a, std::ostream& salida, std::ostream& erro
     p.textoPresion = a.presion;
     p.unidadPresion = a.unidadPresion;
     p.soloCorrelaciones = a.soloCorrelaciones;
+    p.ciclo = a.opcionesCiclo;
     try {
         const auto filas = barrido(p);
         const std::string csv =

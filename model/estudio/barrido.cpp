@@ -7,6 +7,7 @@
 #include "data/numeros.h"
 #include "data/tablas.h"
 #include "data/validacion.h"
+#include "model/ciclo/ciclo.h"
 #include "model/simulacion/carga.h"
 #include "model/simulacion/enfriamiento.h"
 #include "model/simulacion/estadosim.h"
@@ -111,7 +112,7 @@ FilaBarrido corre(OperadorBarrido& op, const ParametrosBarrido& p, double temper
     } catch (const BarridoNoValido&) {
         throw;
     } catch (const ErrorEjecucion& error) {
-        throw ErrorEjecucion("Estudio detenido en " + texto + " ºF, aspersores " +
+        throw ErrorEjecucion("Estudio detenido en " + texto + " °F, aspersores " +
                              (abiertos ? "abiertos" : "cerrados") + ": " + error.what());
     }
     FilaBarrido f;
@@ -129,6 +130,13 @@ FilaBarrido corre(OperadorBarrido& op, const ParametrosBarrido& p, double temper
     f.nivel = static_cast<float>(e.nivel.numero());
     f.tempenfria = e.tempenfria;
     f.prescorr = e.prescorr;
+    // The F value of the run's whole cycle, from the same tables.
+    try {
+        f.f0 = calculaCiclo(e, abiertos, p.ciclo).f0;
+    } catch (const ErrorEjecucion& error) {
+        throw ErrorEjecucion("Estudio detenido en " + texto + " °F, aspersores " +
+                             (abiertos ? "abiertos" : "cerrados") + ": " + error.what());
+    }
     return f;
 }
 
@@ -172,6 +180,7 @@ const std::vector<ColumnaBarrido>& columnasBarrido() {
         {"tempenfria_F", "Temperatura tras el enfriamiento", "°F", [](const FilaBarrido& f) { return double(f.tempenfria); },
          true},
         {"prescorr_mmHg", "Presión barométrica corregida", "mmHg", [](const FilaBarrido& f) { return double(f.prescorr); }},
+        {"f0_min", "F0 del ciclo", "min", [](const FilaBarrido& f) { return double(f.f0.value_or(0)); }, true},
     };
     return columnas;
 }
@@ -183,6 +192,11 @@ std::optional<double> valorColumna(const ColumnaBarrido& c, const FilaBarrido& f
 
 void compruebaBarrido(const ParametrosBarrido& p) {
     compruebaCorridas(cuenta(p.desde, p.hasta, p.paso) * estados(p.aspersores), kMaxCorridasBarrido);
+    try {
+        validaOpciones(p.ciclo);
+    } catch (const ErrorEjecucion& e) {
+        throw BarridoNoValido(e.what());
+    }
     // The ambient inputs go through the run's own conversion and checks: one
     // run at the first temperature either passes them or refuses the study.
     OperadorBarrido op(p);

@@ -132,17 +132,18 @@ TEST_F(Avisos, CeldasVaciasEnElEstudio) {
     const std::string csv = csvBarrido(*filas, DialectoCsv::Coma);
     const auto primera = csv.find("\r\n") + 2;
     const std::string fila1 = csv.substr(primera, csv.find("\r\n", primera) - primera);
-    // nivel_cm and tempenfria_F are the 12th and 13th of 14 columns.
+    // nivel_cm and tempenfria_F are the 12th and 13th of 15 columns, f0_min the last.
     std::vector<std::string> celdas;
     size_t desde = 0;
     for (size_t i; (i = fila1.find(',', desde)) != std::string::npos; desde = i + 1) celdas.push_back(fila1.substr(desde, i - desde));
     celdas.push_back(fila1.substr(desde));
-    ASSERT_EQ(celdas.size(), 14u) << fila1;
+    ASSERT_EQ(celdas.size(), 15u) << fila1;
     EXPECT_EQ(celdas[0], "217.9");
     EXPECT_FALSE(celdas[10].empty());  // tenfria_s
     EXPECT_EQ(celdas[11], "");
     EXPECT_EQ(celdas[12], "");
     EXPECT_FALSE(celdas[13].empty());  // prescorr_mmHg
+    EXPECT_EQ(celdas[14], "");         // no cycle F0 without the cooling
     const auto& columnas = columnasBarrido();
     for (const ColumnaBarrido& c : columnas)
         EXPECT_EQ(valorColumna(c, (*filas)[1]).has_value(), true) << c.csv;
@@ -175,6 +176,34 @@ TEST_F(Avisos, DocumentoSinDatosYAvisoDeEbullicion) {
 
     corre("218");
     EXPECT_TRUE(documentoInforme(est, entrada, vistasDe(op), prueba::cicloAMano(), "").avisos.empty());
+}
+
+
+// Each run of a study carries its cycle's F0 with the study's process time,
+// Tref and z: the same number the cycle of that run alone gives; none
+// outside the cooling band; options out of range refuse the study.
+TEST_F(Avisos, F0DelCicloEnElEstudio) {
+    ParametrosBarrido p;
+    p.desde = 216;
+    p.hasta = 220;
+    p.paso = 2;
+    p.aspersores = AspersoresBarrido::Cerrados;
+    p.ciclo = {45, 240, 12};
+    const auto filas = barrido(p);
+    ASSERT_TRUE(filas);
+    ASSERT_EQ(filas->size(), 3u);
+    EXPECT_FALSE((*filas)[0].f0) << "216 °F has no cooling data";
+    for (size_t i = 1; i < 3; ++i) {
+        corre(textoTemperatura((*filas)[i].temperatura), false);
+        const Ciclo solo = calculaCiclo(est, false, p.ciclo);
+        ASSERT_TRUE((*filas)[i].f0);
+        EXPECT_EQ(*(*filas)[i].f0, *solo.f0);
+    }
+    // A longer hold delivers more.
+    p.ciclo.tiempoProcesoMin = 90;
+    EXPECT_GT(*(*barrido(p))[1].f0, *(*filas)[1].f0);
+    p.ciclo.zF = 1;
+    EXPECT_THROW(barrido(p), BarridoNoValido);
 }
 
 }  // namespace

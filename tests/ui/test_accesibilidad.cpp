@@ -314,7 +314,8 @@ TEST_F(Teclado, TheChartAndStudyWindowsFromTheKeyboard) {
     EXPECT_EQ(e->filas().size(), 42u);
     EXPECT_EQ(recorre(e->findChild<QWidget*>(q("desde"))),
               (QStringList{"desde", "hasta", "paso", "aspersores", "ambiente", "unidadAmbiente", "presion", "unidadPresion",
-                           "calores", "calcular", "exportar", "formato", "exportarXlsx", "tabla", "resultado"}));
+                           "calores", "tiempoProceso", "tref", "z", "calcular", "exportar", "formato", "exportarXlsx",
+                           "tabla", "resultado"}));
     const QString csv = dir_.filePath(q("estudio.csv"));
     guion_.archivos = {csv};
     tecleaEn(e->findChild<QPushButton*>(q("exportar")), Qt::Key_Return);

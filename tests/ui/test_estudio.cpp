@@ -107,7 +107,8 @@ TEST_F(EstudioUi, CalcularLlenaLaTablaYLaGrafica) {
     auto* tabla = de<QTableView>(e, "tabla");
     const QAbstractItemModel* m = tabla->model();
     ASSERT_EQ(m->rowCount(), 42);  // 218..258 by 2, open and closed
-    ASSERT_EQ(m->columnCount(), 14);
+    ASSERT_EQ(m->columnCount(), 15);
+    EXPECT_EQ(m->headerData(14, Qt::Horizontal, Qt::ToolTipRole).toString(), q("F0 del ciclo (min)"));
     // Each heading whole on one line in its tool tip, and shown folded into lines no
     // longer than its longest word, so the columns are about as wide as their figures.
     EXPECT_EQ(m->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), q("Temperatura (°F)"));

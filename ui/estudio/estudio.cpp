@@ -140,6 +140,25 @@ void Estudio::construye(const ParametrosBarrido& p) {
                      p.soloCorrelaciones ? 1 : 0);
     forma2->addRow(etiqueta(QStringLiteral("C&alores"), calores_), calores_);
 
+    // The cycle whose F0 each run reports, in °F as the study's temperatures:
+    // one thin row, so the window still fits a small screen.
+    tiempoProceso_ = campo(this, "tiempoProceso", QStringLiteral("Tiempo de proceso del ciclo, en minutos"),
+                           qs(autoclave::textoDefecto(p.ciclo.tiempoProcesoMin)));
+    tref_ = campo(this, "tref", QStringLiteral("Temperatura de referencia Tref, en grados Fahrenheit"),
+                  qs(autoclave::textoDefecto(p.ciclo.trefF)));
+    z_ = campo(this, "z", QStringLiteral("Valor z, en grados Fahrenheit"), qs(autoclave::textoDefecto(p.ciclo.zF)));
+    auto* cicloF0 = new QHBoxLayout;
+    cicloF0->addWidget(new QLabel(QStringLiteral("F0 del ciclo:"), this));
+    for (auto [texto, c] : {std::pair{QStringLiteral("Pr&oceso (min)"), tiempoProceso_},
+                            std::pair{QStringLiteral("Tref (°F)"), tref_}, std::pair{QStringLiteral("&z (°F)"), z_}}) {
+        c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QStringLiteral("600.00")) + 16);
+        c->setMaximumWidth(c->minimumWidth() * 2);
+        cicloF0->addSpacing(8);
+        cicloF0->addWidget(etiqueta(texto, c));
+        cicloF0->addWidget(c);
+    }
+    cicloF0->addStretch(1);
+
     calcular_ = new QPushButton(QStringLiteral("&Calcular"), this);
     calcular_->setObjectName(QStringLiteral("calcular"));
     cancelar_ = new QPushButton(QStringLiteral("Ca&ncelar"), this);
@@ -228,6 +247,7 @@ void Estudio::construye(const ParametrosBarrido& p) {
 
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
+    todo->addLayout(cicloF0);
     todo->addLayout(barra);
     todo->addWidget(division, 1);
     dibuja();
@@ -244,6 +264,10 @@ ParametrosBarrido Estudio::parametros() const {
     p.textoPresion = presion_->text().toStdString();
     p.unidadPresion = unidadPresion_->currentIndex();
     p.soloCorrelaciones = calores_->currentIndex() == 1;
+    auto simple = [](const QLineEdit* c, const char* que) { return autoclave::leeSingle(c->text().toStdString(), que); };
+    p.ciclo.tiempoProcesoMin = simple(tiempoProceso_, "Tiempo de proceso del estudio");
+    p.ciclo.trefF = simple(tref_, "Tref del estudio");
+    p.ciclo.zF = simple(z_, "z del estudio");
     return p;
 }
 

@@ -82,6 +82,9 @@ private:
     QLineEdit* presion_ = nullptr;
     QComboBox* unidadPresion_ = nullptr;
     QComboBox* calores_ = nullptr;
+    QLineEdit* tiempoProceso_ = nullptr;  // the cycle of each run's F0
+    QLineEdit* tref_ = nullptr;
+    QLineEdit* z_ = nullptr;
     QPushButton* calcular_ = nullptr;
     QPushButton* cancelar_ = nullptr;
     QPushButton* exportar_ = nullptr;

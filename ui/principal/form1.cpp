@@ -567,6 +567,7 @@ void Form1::muestraEstudio() {
         p.textoPresion = texto("Text4");
         p.unidadPresion = std::max(0, indice("Combo4"));
         p.soloCorrelaciones = est_.ros == 0;
+        p.ciclo = opcionesCiclo();
         estudio_ = new Estudio(io_, p);
     }
     traeAlFrente(estudio_);
