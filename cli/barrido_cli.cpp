@@ -6,7 +6,7 @@
 
 namespace autoclave::cli {
 
-int ejecutaBarrido(const Argumentos& a, std::ostream& salida, std::ostream& errores) {
+int ejecutaBarrido(const Argumentos& a, std::ostream& errores) {
     ParametrosBarrido p;
     p.desde = (*a.barrido)[0];
     p.hasta = (*a.barrido)[1];
@@ -26,7 +26,7 @@ int ejecutaBarrido(const Argumentos& a, std::ostream& salida, std::ostream& erro
         if (a.salida)
             escribeAtomico(*a.salida, csv, "el estudio");
         else
-            salida << csv << std::flush;
+            escribeSalidaEstandar(csv);
     } catch (const BarridoNoValido& e) {
         errores << "autoclave-cli: " << e.what() << "\n";
         return 2;

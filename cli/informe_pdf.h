@@ -9,11 +9,10 @@
 
 namespace autoclave::cli {
 
-// Writes the report of the run `est`, started with `entrada`, whose boxes
-// `op` holds, with the cycle of `opciones`, to `ruta` whole or not at all.
-// Draws on Qt's offscreen platform, so it needs no display. Raises
-// ErrorEjecucion naming the path and the reason when it cannot.
-void escribeInformePdf(const EstadoSim& est, const EntradaSim& entrada, Operador& op, const OpcionesCiclo& opciones,
-                       const std::string& ruta);
+// The bytes of the PDF report of the run `est`, started with `entrada`,
+// whose boxes `op` holds, with the cycle of `opciones`. Draws on Qt's
+// offscreen platform, so it needs no display. Raises ErrorEjecucion when it
+// cannot.
+std::string informePdf(const EstadoSim& est, const EntradaSim& entrada, Operador& op, const OpcionesCiclo& opciones);
 
 }  // namespace autoclave::cli
