@@ -2,6 +2,7 @@
 // Command-line arguments of autoclave-cli.
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,14 @@ struct Argumentos {
     bool aspersoresAmbos = false;      // --aspersores ambos: open, then closed
     bool separadorPuntoYComa = false;  // --separador puntoycoma
     bool temperaturaDada = false;      // --temperatura was given
+    // Every option given ("-h" as "--help"): each once, and only where it has an effect.
+    std::set<std::string> dadas;
 };
 
-// Raises std::invalid_argument with a Spanish message on a bad argument.
+// Raises std::invalid_argument with a Spanish message on a bad argument:
+// an unknown option, one given twice, an empty value, a value that is not a
+// number or out of its range, or an option without effect where it is given
+// (the cycle's options without --ciclo or --pdf, anything a study ignores).
 Argumentos leeArgumentos(const std::vector<std::string>& args);
 
 const char* textoAyuda();

@@ -117,6 +117,10 @@ TEST(TemperaturasBarrido, Secuencia) {
         {110, 260, 150.1, 2, 110, 260, 260},          // a step just past HASTA gives HASTA
         {110, 260, 149.8, 2, 110, 259.8, 259.8},
         {200, 201, 1.0 / 3, 4, 200, 200.333333, 201},  // 6 decimals
+        // The first point is DESDE even when HASTA lies within PASO/1000 of it.
+        {218, 218.1, 100, 1, 218, 218, 218},
+        {218, 218.0001, 0.5, 1, 218, 218, 218},
+        {218, 218.000002, 0.000001, 3, 218, 218.000001, 218.000002},  // the finest step written
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.desde << ":" << c.hasta << ":" << c.paso);
@@ -147,6 +151,12 @@ TEST_F(Barrido, RechazosAntesDeCorrer) {
         {110, 200, -1, AspersoresBarrido::Ambos, "debe ser un número positivo"},
         {110, 200, nan, AspersoresBarrido::Ambos, "debe ser un número positivo"},
         {200, 150, 1, AspersoresBarrido::Ambos, "(200 ºF) es mayor que la final (150 ºF)"},
+        // Bounds printed as given: never "219 es mayor que 219".
+        {219.0000001, 219, 1, AspersoresBarrido::Ambos, "(219.0000001 ºF) es mayor que la final (219 ºF)"},
+        {110, 260.0000001, 1, AspersoresBarrido::Ambos, "final del estudio (260.0000001 ºF) está fuera"},
+        // Steps that cannot give distinct temperatures at the 6 decimals written.
+        {218, 219, 1e-7, AspersoresBarrido::Abiertos, "(1E-07 ºF) no da temperaturas distintas con 6 decimales"},
+        {218, 218.00001, 9e-7, AspersoresBarrido::Abiertos, "no da temperaturas distintas"},
         {110, 260, 0.0001, AspersoresBarrido::Abiertos, "tendría 1500001 corridas; el máximo es 1000000"},
         // 500001 temperatures are fine alone, not with both states.
         {110, 160, 0.0001, AspersoresBarrido::Ambos, "tendría 1000002 corridas"},
