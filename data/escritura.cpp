@@ -48,8 +48,9 @@ public:
     }
 
 private:
-    const std::string& ruta_;
-    const std::string& que_;
+    // Copies: the message outlives the pending output it is about.
+    std::string ruta_;
+    std::string que_;
 };
 
 std::string carpetaDe(const std::string& p) {
@@ -151,6 +152,13 @@ void LoteEscritura::agrega(const std::string& ruta, std::string bytes, const std
         fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existe ? 0600 : 0666);
         if (fd >= 0) {
             p->temporal = temporal;
+        } else if (existe && (errno == EACCES || errno == EPERM)) {
+            // A file its user may write, in a folder they may not: rewritten where it is.
+            p->modo = Pendiente::Modo::EnSuSitio;
+            p->truncar = true;
+            p->bytes = std::move(bytes);
+            pendientes_.push_back(std::move(p));
+            return;
         } else if (errno != EEXIST || intento == 100) {
             falla("al crear el archivo temporal", ultimoError());
         }

@@ -13,8 +13,8 @@ namespace autoclave {
 // in its folder, reach the disk (fsync) and are renamed over it, keeping the
 // old file's owner, group and permissions. A file the user may not write is
 // refused. When the owner or group cannot be kept (the user is not the
-// owner) or the file has other names (hard links), it is rewritten in place
-// instead, so that it stays what it was. A symbolic link keeps pointing where
+// owner), the file has other names (hard links) or its folder is closed to
+// the user, it is rewritten in place instead, so that it stays what it was. A symbolic link keeps pointing where
 // it did and its target receives the bytes; a link loop is an error. A FIFO,
 // a device or a descriptor link (/dev/stdout, /dev/fd/N) is written in place.
 //

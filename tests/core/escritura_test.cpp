@@ -195,6 +195,17 @@ TEST_F(Escritura, OtroUsuarioNoReemplazaLoQueNoPuedeEscribir) {
         // Someone else's, not writable by this user.
         {"ajeno", 0644, "viejo", 1},
     };
+    // Writable by the user in a folder closed to them: rewritten where it is.
+    const fs::path cerrada = dir_ / "cerrada";
+    fs::create_directory(cerrada);
+    escribe(cerrada / "informe.txt", "viejo");
+    ASSERT_EQ(::chmod((cerrada / "informe.txt").c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(cerrada.c_str(), 0755), 0);
+    std::string m;
+    EXPECT_EQ(comoOtroUsuario([&] { escribeAtomico((cerrada / "informe.txt").string(), "nuevo", "el informe"); }, m), 0) << m;
+    EXPECT_EQ(lee(cerrada / "informe.txt"), "nuevo");
+    EXPECT_EQ(nombres(cerrada), std::vector<std::string>{"informe.txt"});
+    fs::remove_all(cerrada);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         const fs::path f = dir_ / c.nombre;
