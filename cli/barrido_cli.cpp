@@ -23,10 +23,13 @@ int ejecutaBarrido(const Argumentos& a, std::ostream& errores) {
         const auto filas = barrido(p);
         const std::string csv =
             csvBarrido(*filas, a.separadorPuntoYComa ? DialectoCsv::PuntoYComa : DialectoCsv::Coma);
+        // Every output of the study written together, or none.
+        LoteEscritura lote;
         if (a.salida)
-            escribeAtomico(*a.salida, csv, "el estudio");
+            lote.agrega(*a.salida, csv, "el estudio");
         else
-            escribeSalidaEstandar(csv);
+            lote.agregaSalidaEstandar(csv);
+        lote.confirma();
     } catch (const BarridoNoValido& e) {
         errores << "autoclave-cli: " << e.what() << "\n";
         return 2;
