@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <set>
 #include <stdexcept>
 #include <tuple>
@@ -86,6 +87,15 @@ void compruebaContexto(const Argumentos& a) {
     for (const char* op : {"--tiempo-proceso", "--tref", "--z"})
         if (a.dadas.count(op) && !a.ciclo && !a.pdf)
             throw std::invalid_argument(std::string(op) + " solo se usa con --ciclo o --pdf");
+    // Two outputs into one regular file: one would silently replace the other.
+    if (a.salida && a.pdf) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const bool mismo = fs::path(*a.salida).lexically_normal() == fs::path(*a.pdf).lexically_normal() ||
+                           fs::equivalent(*a.salida, *a.pdf, ec);
+        if (mismo && !fs::is_character_file(*a.pdf, ec) && !fs::is_fifo(*a.pdf, ec))
+            throw std::invalid_argument("--salida y --pdf nombran el mismo archivo: " + *a.pdf);
+    }
 }
 
 }  // namespace

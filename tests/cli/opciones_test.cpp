@@ -60,6 +60,8 @@ TEST(ReglasDeOpciones, SeRechazanAntesDeEmpezar) {
         {{"--barrido", "218:220:1", "--tiempo-proceso", "3"}, "--tiempo-proceso no se usa con --barrido"},
         {{"--barrido", "218:220:1", "--pdf", "x.pdf"}, "--pdf no se usa con --barrido"},
         {{"--barrido", "218:220:1", "--ciclo"}, "--ciclo no se usa con --barrido"},
+        // Two outputs into one file.
+        {{"--salida", "R.txt", "--pdf", "./R.txt"}, "--salida y --pdf nombran el mismo archivo"},
         // Just outside a bound: compared as typed, printed as typed.
         {{"--ciclo", "--tiempo-proceso", "600.00001"}, "Tiempo de proceso fuera de rango: 600.00001 min (válido de 0 a 600 min)"},
         {{"--ciclo", "--tref", "149.99999"}, "Temperatura de referencia fuera de rango: 149.99999 ºF (válida de 150 a 300 ºF)"},
