@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <limits>
 #include <sstream>
 
@@ -99,6 +101,30 @@ TEST_F(Barrido, UnSoloEstadoDeLosAspersores) {
             esperaIgual(f, corridaDeVentana(p, f.temperatura, abiertos));
         }
     }
+}
+
+TEST_F(Barrido, DosEstudiosALaVezNoSeMezclan) {
+    // The window runs a study on a thread of its own while a single run may
+    // read the tables on another: each keeps to its own snapshot. Run under
+    // ThreadSanitizer too (scripts/hilos.sh).
+    ParametrosBarrido a, b;
+    a.desde = 218, a.hasta = 238, a.paso = 2, a.aspersores = AspersoresBarrido::Ambos;
+    b.desde = 240, b.hasta = 258, b.paso = 3, b.aspersores = AspersoresBarrido::Cerrados;
+    const auto soloA = barrido(a), soloB = barrido(b);
+    ASSERT_TRUE(soloA && soloB);
+    std::optional<std::vector<FilaBarrido>> juntoA, juntoB;
+    std::atomic<bool> nunca{false};
+    std::atomic<std::size_t> vistas{0};
+    ControlBarrido control;
+    control.cancelar = &nunca;
+    control.progreso = [&](std::size_t hechas, std::size_t) { vistas = hechas; };
+    std::thread hilo([&] { juntoA = barrido(a, control); });
+    juntoB = barrido(b);
+    hilo.join();
+    ASSERT_TRUE(juntoA && juntoB);
+    EXPECT_EQ(*juntoA, *soloA);
+    EXPECT_EQ(*juntoB, *soloB);
+    EXPECT_EQ(vistas.load(), soloA->size());
 }
 
 TEST(TemperaturasBarrido, Secuencia) {
