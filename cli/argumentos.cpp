@@ -254,8 +254,8 @@ Estado de salida:
      entonces no se escribe ningun archivo
   2  argumentos no validos (opcion desconocida, repetida, sin efecto donde
      se da, valor vacio o que no es un numero), o un valor fuera de rango:
-     el mensaje y el intervalo valido se escriben en la salida de errores,
-     antes de simular nada
+     el mensaje y el intervalo valido se escriben en la salida de errores
+     y no se escribe nada mas
 
 Ejemplos:
   autoclave-cli --temperatura 240F --ambiente 25C --presion 14.2Psi --json
