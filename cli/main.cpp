@@ -9,12 +9,14 @@
 #include "cli/operador_cli.h"
 #include "cli/salida.h"
 #include "cli/salidaciclo.h"
+#include "cli/salidaproducto.h"
 #include "data/carpeta.h"
 #include "data/error.h"
 #include "data/escritura.h"
 #include "data/fallo.h"
 #include "model/simulacion/carga.h"
 #include "model/ciclo/ciclo.h"
+#include "model/producto/productociclo.h"
 #include "model/simulacion/informe.h"
 #include "model/simulacion/simular.h"
 
@@ -57,17 +59,31 @@ int main(int argc, char** argv) {
         if (args.salida) lote.agrega(*args.salida, informeArchivo(est), "el informe");
         std::optional<Ciclo> ciclo;
         if (args.ciclo) ciclo = calculaCiclo(est, args.aspersoresAbiertos, args.opcionesCiclo);
-        if (args.pdf) lote.agrega(*args.pdf, cli::informePdf(est, entrada, op, args.opcionesCiclo), "el informe PDF");
+        std::optional<ProductoCiclo> producto;
+        if (args.producto.modelo)
+            producto = calculaProductoCiclo(*ciclo, cli::productoDe(args.producto, est.tempamb),
+                                            args.producto.f0Objetivo.value_or(kF0ObjetivoPorDefecto));
+        if (args.pdf)
+            lote.agrega(*args.pdf,
+                        cli::informePdf(est, entrada, op, args.opcionesCiclo,
+                                        producto ? std::optional(cli::ProductoPedido{producto->producto, producto->f0ObjetivoMin})
+                                                 : std::nullopt),
+                        "el informe PDF");
         std::string texto;
         if (args.json) {
             texto = cli::comoJson(est, op.escritas());
             if (ciclo) texto = cli::conCiclo(texto, *ciclo);
+            if (producto) texto = cli::conProducto(texto, *producto);
             texto += "\n";
         } else {
             for (const std::string& linea : lineasInforme(est)) texto += linea + "\n";
             if (ciclo) {
                 texto += "\n";
                 for (const std::string& linea : cli::tablaCiclo(*ciclo)) texto += linea + "\n";
+            }
+            if (producto) {
+                texto += "\n";
+                for (const std::string& linea : cli::bloqueProducto(*producto)) texto += linea + "\n";
             }
         }
         lote.agregaSalidaEstandar(std::move(texto));

@@ -67,6 +67,12 @@ TEST(ReglasDeOpciones, SeRechazanAntesDeEmpezar) {
         {{"--ciclo", "--tref", "149.99999"}, "Temperatura de referencia fuera de rango: 149.99999 ºF (válida de 150 a 300 ºF)"},
         {{"--ciclo", "--tref", "300.0000000001"}, "fuera de rango: 300.0000000001 ºF"},
         {{"--pdf", "x.pdf", "--z", "4.9999999"}, "Valor z fuera de rango: 4.9999999 ºF (válido de 5 a 100 ºF)"},
+        {{"--producto", "conveccion", "--fh", "500.00001"}, "--fh fuera de rango: 500.00001 min (válido de 0.5 a 500 min)"},
+        {{"--producto", "conduccion", "--difusividad", "4.9999999e-8"}, "--difusividad fuera de rango: 4.9999999E-08"},
+        // The product's options follow the same rules.
+        {{"--producto", "conduccion", "--envase", "211x300", "--envase", "303x406"}, "la opción --envase se dio más de una vez"},
+        {{"--producto", "conveccion", "--fh", ""}, "el valor de --fh está vacío"},
+        {{"--barrido", "218:220:1", "--producto", "conduccion"}, "--producto no se usa con --barrido"},
     };
     for (const Caso& c : casos) {
         std::string todo;
@@ -83,6 +89,9 @@ TEST(ReglasDeOpciones, LoQueSiSeAcepta) {
         {"--barrido", "218:220:1", "--aspersores", "ambos", "--separador", "coma", "--ambiente", "25C",
          "--presion", "700", "--calores", "correlaciones", "--salida", "e.csv"},
         {"--temperatura", "1,5e2F"},
+        // A bound typed as written is inside, whatever its float is.
+        {"--producto", "conduccion", "--difusividad", "5e-8"},
+        {"--producto", "conveccion", "--fh", "500", "--tref", "240"},  // the product runs the cycle
         {"--help", "--tref", "240"},  // the help is shown, whatever else is given
     };
     for (const auto& args : buenos) EXPECT_EQ(rechazo(args), "(aceptado)") << args[0] << " " << args[1];
