@@ -41,6 +41,7 @@ TEST(Regional, LaSalidaNoDependeDeLaConfiguracionRegional) {
     for (const std::string& args : std::vector<std::string>{"--ciclo", "--json --ciclo", "--pdf '" + pdf + "' --ciclo", "--pdf '" + pdf + "' --ciclo --json",
           "--barrido 218:222:2 --aspersores ambos", "--barrido 218:222:2 --separador puntoycoma",
           "--ciclo --tref 150 --z 5 --temperatura 260F --tiempo-proceso 600",
+          "--producto conduccion", "--producto conveccion --pdf '" + pdf + "'",
           // Messages, too: a refused value and files that cannot be written.
           "--ciclo --tref 149.5", "--pdf /no/existe/x.pdf", "--salida /no/existe/x.txt", "--pdf /dev/full"}) {
         SCOPED_TRACE(args);
