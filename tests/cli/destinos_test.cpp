@@ -141,6 +141,8 @@ TEST_F(Destinos, UnArchivoQueElUsuarioNoPuedeEscribirSeRechaza) {
     if (::geteuid() != 0) GTEST_SKIP() << "cambiar de usuario necesita root";
     if (shell("setpriv --version").estado != 0) GTEST_SKIP() << "falta setpriv";
     const std::string nadie = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    if (shell(nadie + " test -x '" AUTOCLAVE_CLI "'").estado != 0)
+        GTEST_SKIP() << "el usuario nobody no puede ejecutar " AUTOCLAVE_CLI " (una carpeta cerrada en su ruta)";
     for (const Escritor& w : kEscritores) {
         SCOPED_TRACE(w.nombre);
         struct Caso {
