@@ -2,9 +2,11 @@
 // Command-line arguments of autoclave-cli.
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "cli/argumentos_producto.h"
 #include "model/ciclo/ciclo.h"
 
 namespace autoclave::cli {
@@ -31,9 +33,16 @@ struct Argumentos {
     bool aspersoresAmbos = false;      // --aspersores ambos: open, then closed
     bool separadorPuntoYComa = false;  // --separador puntoycoma
     bool temperaturaDada = false;      // --temperatura was given
+    // --producto and its options: the cold spot through the cycle.
+    ArgumentosProducto producto;
+    // Every option given ("-h" as "--help"): each once, and only where it has an effect.
+    std::set<std::string> dadas;
 };
 
-// Raises std::invalid_argument with a Spanish message on a bad argument.
+// Raises std::invalid_argument with a Spanish message on a bad argument:
+// an unknown option, one given twice, an empty value, a value that is not a
+// number or out of its range, or an option without effect where it is given
+// (the cycle's options without --ciclo or --pdf, anything a study ignores).
 Argumentos leeArgumentos(const std::vector<std::string>& args);
 
 const char* textoAyuda();

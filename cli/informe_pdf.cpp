@@ -2,11 +2,13 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
+#include <clocale>
 #include <cstdio>
 
 #include "data/error.h"
 #include "documento/pdf.h"
 #include "model/documento/documento.h"
+#include "model/producto/productociclo.h"
 
 namespace autoclave::cli {
 
@@ -22,10 +24,13 @@ void filtraAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QStr
 
 }  // namespace
 
-void escribeInformePdf(const EstadoSim& est, const EntradaSim& entrada, Operador& op, const OpcionesCiclo& opciones,
-                       const std::string& ruta) {
+std::string informePdf(const EstadoSim& est, const EntradaSim& entrada, Operador& op, const OpcionesCiclo& opciones,
+                       const std::optional<ProductoPedido>& producto) {
     const std::string fecha = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")).toStdString();
-    const Documento d = documentoInforme(est, entrada, vistasDe(op), calculaCiclo(est, entrada.aspersoresAbiertos, opciones), fecha);
+    const Ciclo ciclo = calculaCiclo(est, entrada.aspersoresAbiertos, opciones);
+    Documento d = documentoInforme(est, entrada, vistasDe(op), ciclo, fecha);
+    if (producto)
+        d.producto = seccionProducto(ciclo, calculaProductoCiclo(ciclo, producto->producto, producto->f0Objetivo));
     // Fonts and painting need a Gui application; offscreen works without a display, as in CI.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(filtraAvisos);
@@ -33,9 +38,10 @@ void escribeInformePdf(const EstadoSim& est, const EntradaSim& entrada, Operador
     static char nombre[] = "autoclave-cli";
     static char* argv[] = {nombre, nullptr};
     QGuiApplication app(argc, argv);
-    const QString razon = escribePdf(d, QString::fromStdString(ruta));
-    if (!razon.isEmpty())
-        throw ErrorEjecucion("No se pudo guardar el informe PDF en \"" + ruta + "\": " + razon.toStdString());
+    // Qt takes the user's locale for the C library too; every text this
+    // program writes is the same whatever the locale.
+    std::setlocale(LC_ALL, "C");
+    return bytesPdf(d);
 }
 
 }  // namespace autoclave::cli

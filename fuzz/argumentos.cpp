@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "cli/argumentos.h"
+#include "data/error.h"
+#include "data/numeros.h"
+#include "model/ciclo/ciclo.h"
 
 using namespace autoclave::cli;
 
@@ -29,7 +32,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     try {
         const Argumentos a = leeArgumentos(args);
         for (int u : {a.unidadTemperatura, a.unidadAmbiente, a.unidadPresion}) exige(u >= 0 && u <= 2);
-        for (const std::string* n : {&a.temperatura, &a.ambiente, &a.presion}) exige(!n->empty());
+        // Every value the run reads is a number it can read, checked before anything runs.
+        for (const std::string* n : {&a.temperatura, &a.ambiente, &a.presion}) exige(autoclave::leeSingle(*n).has_value());
+        try {
+            autoclave::validaOpciones(a.opcionesCiclo);
+        } catch (const autoclave::ErrorEjecucion&) {
+            exige(false);
+        }
+        // Options only where they have an effect.
+        for (const char* op : {"--tiempo-proceso", "--tref", "--z"})
+            exige(!a.dadas.count(op) || a.ayuda || a.ciclo || a.pdf);
+        if (a.barrido && !a.ayuda) exige(!a.temperaturaDada && !a.pdf && !a.ciclo && !a.json);
+        if (a.salida) exige(!a.salida->empty());
+        if (a.pdf) exige(!a.pdf->empty());
     } catch (const std::invalid_argument&) {
     }
     return 0;

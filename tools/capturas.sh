@@ -4,7 +4,8 @@
 # Starts the built program in share/ in its screenshot mode: it gets past the
 # start window, runs one simulation with the initial inputs and saves each
 # stage, the start window, the help windows, the options window and the
-# cycle chart and the parametric study as PNG files in docs/capturas/, then
+# cycle chart (alone and with a product) and the parametric study as PNG
+# files in docs/capturas/, then
 # the main and small windows again at 200 % and on a dark desktop.
 set -euo pipefail
 
@@ -31,8 +32,8 @@ AUTOCLAVE_CAPTURAS="$temporal" QT_QPA_PLATFORM=xcb \
 
 destino="$raiz/docs/capturas"
 mkdir -p "$destino"
-for nombre in inicio venteo coccion enfriamiento ayuda_autoclave ayuda_programa opciones ciclo ciclo_celsius estudio \
-              ebullicion_150F; do
+for nombre in inicio venteo coccion enfriamiento ayuda_autoclave ayuda_programa opciones ciclo ciclo_celsius producto \
+              estudio ebullicion_150F; do
   if [[ ! -s "$temporal/$nombre.png" ]]; then
     echo "Falta la captura $nombre.png" >&2
     exit 1

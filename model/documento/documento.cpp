@@ -70,7 +70,9 @@ std::string minutos(float segundos) { return formatea(segundos / 60.0, "###0.00"
 // One fixed pattern down the column, so that the figures line up and read alike.
 std::string f0Texto(const std::optional<float>& f0) {
     if (!f0) return kSinDatos;
-    return formatea(*f0, "###0.0000");
+    // Scientific only where fixed point would not fit its column: huge values
+    // (Tref far below the process temperature with a small z).
+    return formatea(*f0, *f0 >= 1e6f ? "0.00E+00" : "###0.0000");
 }
 
 }  // namespace

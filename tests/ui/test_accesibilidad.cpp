@@ -294,7 +294,7 @@ TEST_F(Teclado, TheChartAndStudyWindowsFromTheKeyboard) {
     ASSERT_TRUE(g);
     EXPECT_EQ(recorre(g->findChild<QWidget*>(q("tiempoProceso"))),
               (QStringList{"tiempoProceso", "tref", "z", "unidades", "exportaPng", "exportaSvg", "exportaCsv", "exportaXlsx",
-                           "tablaF0"}));
+                           "tablaF0", "modeloProducto"}));
     for (const char* boton : {"exportaPng", "exportaSvg", "exportaCsv", "exportaXlsx"}) {
         const QString ruta = dir_.filePath(q(boton));
         guion_.archivos = {ruta};

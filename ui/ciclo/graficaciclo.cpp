@@ -1,5 +1,6 @@
 #include "ui/ciclo/graficaciclo.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -11,7 +12,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QBuffer>
 #include <QSignalBlocker>
 #include <QSvgGenerator>
 #include <QTableWidget>
@@ -27,10 +30,14 @@
 #include "model/ciclo/csvciclo.h"
 #include "model/ciclo/hojaciclo.h"
 #include "model/ciclo/trazo.h"
+#include "data/error.h"
+#include "model/producto/csvproducto.h"
 #include "model/simulacion/avisos.h"
 #include "ui/comun/fallos.h"
+#include "ui/comun/guardado.h"
 #include "ui/ciclo/graficaetapas.h"
 #include "ui/comun/interaccion.h"
+#include "ui/producto/panelproducto.h"
 
 using autoclave::EtapaCiclo;
 using autoclave::UnidadesCiclo;
@@ -208,14 +215,35 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     ladoW->setLayout(lado);
     ladoW->setFixedWidth(300);
 
+    producto_ = new PanelProducto(io_, estados_, letalidad_);
+    producto_->setObjectName(QStringLiteral("panelProducto"));
+    producto_->setFixedWidth(300);
+
     auto* cuerpo = new QHBoxLayout;
     cuerpo->addWidget(graficas_, 1);
-    cuerpo->addWidget(ladoW);
+    // The stage table and the product in one column that scrolls, so the
+    // window fits a small screen.
+    auto* lateral = new QWidget;
+    auto* pila = new QVBoxLayout(lateral);
+    pila->setContentsMargins(0, 0, 0, 0);
+    pila->addWidget(ladoW);
+    pila->addWidget(producto_);
+    pila->addStretch(1);
+    auto* desplazable = new QScrollArea;
+    desplazable->setObjectName(QStringLiteral("columnaLateral"));
+    desplazable->setWidget(lateral);
+    desplazable->setWidgetResizable(true);
+    desplazable->setFrameShape(QFrame::NoFrame);
+    // Tab goes into the column's controls, not to the scrolling area itself.
+    desplazable->setFocusPolicy(Qt::NoFocus);
+    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    desplazable->setFixedWidth(300 + desplazable->verticalScrollBar()->sizeHint().width() + 4);
+    cuerpo->addWidget(desplazable);
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(entradas);
     todo->addLayout(exportaciones);
     todo->addLayout(cuerpo, 1);
-    resize(1000, 720);
+    resize(1320, 760);
     colorAviso();
 
     connect(tiempo_, &QDoubleSpinBox::valueChanged, this, &GraficaCiclo::redibuja);
@@ -232,6 +260,8 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
         muestraTrefYZ();
         redibuja();
     });
+    connect(producto_, &PanelProducto::cambiado, this, &GraficaCiclo::redibuja);
+    connect(producto_, &PanelProducto::fijaTiempo, tiempo_, &QDoubleSpinBox::setValue);
     connect(png, &QPushButton::clicked, this, [this] {
         exporta(QStringLiteral("Exportar la gráfica como PNG"), QStringLiteral("Imagen PNG (*.png)"),
                 QStringLiteral("png"), &GraficaCiclo::exportaPng);
@@ -342,6 +372,7 @@ void GraficaCiclo::redibuja() {
         ciclo_.reset();
         for (QLineSeries* l : {s.temperaturaEsquema, s.temperatura, s.presionEsquema, s.presion, s.f0, s.nivel})
             l->clear();
+        producto_->limpia();
         for (auto* b : findChildren<QPushButton*>()) b->setEnabled(false);
         return;
     }
@@ -363,6 +394,7 @@ void GraficaCiclo::redibuja() {
     s.presion->replace(traza(p));
     s.f0->replace(traza(f0));
     s.nivel->replace(traza(nivel));
+    producto_->muestra(c, u);
 
     estados_->tituloEjes(QStringLiteral("Temperatura (%1)").arg(qs(autoclave::simboloTemperatura(u))),
                          QStringLiteral("Presión absoluta (%1)").arg(qs(autoclave::simboloPresion(u))));
@@ -390,7 +422,8 @@ void GraficaCiclo::redibuja() {
     celda(4, 3, f0Texto(c.f0));
     sinDatos_->setVisible(!c.enfriamientoConDatos);
     alineaTiempo();
-    for (auto* b : findChildren<QPushButton*>()) b->setEnabled(true);
+    for (auto* b : findChildren<QPushButton*>())
+        if (b->parent() != producto_ && !producto_->isAncestorOf(b)) b->setEnabled(true);
     ++dibujos_;
 }
 
@@ -400,11 +433,6 @@ void GraficaCiclo::exporta(const QString& titulo, const QString& filtro, const Q
     const std::optional<QString> ruta = io_.archivoGuardar(this, titulo, propuesto, filtro, extension);
     if (!ruta || ruta->isEmpty()) return;
     sinFallos(io_, this, [&] { (this->*escribe)(*ruta); });
-}
-
-void GraficaCiclo::falloGuardar(const QString& ruta, const QString& razon) {
-    io_.mensaje(this, QStringLiteral("No se pudo guardar en %1: %2").arg(QDir::toNativeSeparators(ruta), razon),
-                QStringLiteral("ERROR"), true);
 }
 
 // The run's conditions under the exported picture.
@@ -430,11 +458,6 @@ QString GraficaCiclo::pieDeFoto() const {
 // At print resolution: at least 2400 pixels wide whatever the window's size,
 // drawn from the charts' vectors, with the run's conditions as a caption.
 bool GraficaCiclo::exportaPng(const QString& ruta) {
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly)) {
-        falloGuardar(ruta, archivo.errorString());
-        return false;
-    }
     const QSize tam = graficas_->size();
     const double escala = std::max(2.0, 2400.0 / std::max(1, tam.width()));
     const QString pie = pieDeFoto();
@@ -451,21 +474,20 @@ bool GraficaCiclo::exportaPng(const QString& ruta) {
     pintor.setFont(font());
     pintor.drawText(QRect(8, tam.height() + 6, tam.width() - 16, altoPie), Qt::TextWordWrap, pie);
     pintor.end();
-    if (!imagen.save(&archivo, "PNG") || !archivo.commit()) {
-        falloGuardar(ruta, archivo.errorString());
-        return false;
-    }
-    return true;
+    QByteArray bytes;
+    QBuffer memoria(&bytes);
+    memoria.open(QIODevice::WriteOnly);
+    if (!imagen.save(&memoria, "PNG"))
+        throw autoclave::ErrorEjecucion("No se pudo convertir la gráfica en una imagen PNG");
+    return guardaArchivo(io_, this, ruta, bytes.toStdString(), "la gráfica");
 }
 
 bool GraficaCiclo::exportaSvg(const QString& ruta) {
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly)) {
-        falloGuardar(ruta, archivo.errorString());
-        return false;
-    }
+    QByteArray bytes;
+    QBuffer memoria(&bytes);
+    memoria.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&archivo);
+    svg.setOutputDevice(&memoria);
     svg.setSize(graficas_->size());
     svg.setViewBox(QRect(QPoint(0, 0), graficas_->size()));
     svg.setTitle(windowTitle());
@@ -476,28 +498,20 @@ bool GraficaCiclo::exportaSvg(const QString& ruta) {
         graficas_->render(&pintor);
         bien = pintor.end();
     }
-    if (!bien || !archivo.commit()) {
-        falloGuardar(ruta, archivo.errorString());
-        return false;
-    }
-    return true;
+    if (!bien) throw autoclave::ErrorEjecucion("No se pudo dibujar la gráfica en SVG");
+    return guardaArchivo(io_, this, ruta, bytes.toStdString(), "la gráfica");
 }
 
 bool GraficaCiclo::exportaCsv(const QString& ruta) {
     if (!ciclo_) return false;
-    return guarda(ruta, autoclave::csvCiclo(*ciclo_, unidades()));
+    const auto& producto = producto_->resultado();
+    const std::string texto = producto ? autoclave::csvCicloConProducto(*ciclo_, *producto, unidades())
+                                       : autoclave::csvCiclo(*ciclo_, unidades());
+    return guardaArchivo(io_, this, ruta, texto, "los puntos del ciclo");
 }
 
 bool GraficaCiclo::exportaXlsx(const QString& ruta) {
     if (!ciclo_) return false;
-    return guarda(ruta, autoclave::libroXlsx({autoclave::hojaCiclo(*ciclo_, unidades())}));
-}
-
-bool GraficaCiclo::guarda(const QString& ruta, const std::string& bytes) {
-    QSaveFile archivo(ruta);
-    bool bien = archivo.open(QIODevice::WriteOnly);
-    if (bien) bien = archivo.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
-    if (bien) bien = archivo.commit();
-    if (!bien) falloGuardar(ruta, archivo.errorString());
-    return bien;
+    return guardaArchivo(io_, this, ruta, autoclave::libroXlsx({autoclave::hojaCiclo(*ciclo_, unidades())}),
+                         "el libro .xlsx del ciclo");
 }

@@ -18,6 +18,7 @@ class QLabel;
 class QLineSeries;
 class QTableWidget;
 class GraficaEtapas;
+class PanelProducto;
 
 class GraficaCiclo : public QWidget {
     Q_OBJECT
@@ -31,10 +32,13 @@ public:
     autoclave::OpcionesCiclo opciones() const;
     // The cycle drawn now; none before the first run or after a failure.
     const std::optional<autoclave::Ciclo>& ciclo() const { return ciclo_; }
+    // The product's inputs and results, drawn on the same axes.
+    const PanelProducto* panelProducto() const { return producto_; }
     // How many times the chart has been drawn.
     int dibujos() const { return dibujos_; }
 
     // Writes the chart or the points; false after telling the operator why not.
+    // A picture that cannot be drawn raises ErrorEjecucion.
     bool exportaPng(const QString& ruta);
     bool exportaSvg(const QString& ruta);
     bool exportaCsv(const QString& ruta);
@@ -55,9 +59,6 @@ private:
     // Asks the operator where (ciclo.<extension> in the home folder proposed) and writes there.
     void exporta(const QString& titulo, const QString& filtro, const QString& extension,
                  bool (GraficaCiclo::*escribe)(const QString&));
-    void falloGuardar(const QString& ruta, const QString& razon);
-    // Writes `bytes` whole to `ruta` or nothing; false after telling the operator why.
-    bool guarda(const QString& ruta, const std::string& bytes);
     autoclave::UnidadesCiclo unidades() const;
 
     Interaccion& io_;
@@ -77,6 +78,7 @@ private:
     QTableWidget* tabla_ = nullptr;
     QLabel* sinDatos_ = nullptr;
     QLabel* ebullicion_ = nullptr;  // the run's recorder temperature lies below boiling
+    PanelProducto* producto_ = nullptr;
     struct Series {
         QLineSeries *temperaturaEsquema, *temperatura, *presionEsquema, *presion, *f0, *nivel;
     } series_{};

@@ -15,7 +15,6 @@
 #include <QPen>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTableView>
 #include <QValueAxis>
@@ -28,6 +27,7 @@
 #include "model/estudio/barrido_hoja.h"
 #include "model/simulacion/unidades.h"
 #include "ui/comun/fallos.h"
+#include "ui/comun/guardado.h"
 #include "ui/comun/interaccion.h"
 #include "ui/estudio/modelobarrido.h"
 
@@ -441,7 +441,7 @@ void Estudio::exportar() {
 }
 
 bool Estudio::exporta(const Destino& destino) {
-    return guarda(destino.ruta, autoclave::csvBarrido(modelo_->filas(), destino.dialecto));
+    return guarda(destino.ruta, autoclave::csvBarrido(modelo_->filas(), destino.dialecto), "el estudio");
 }
 
 void Estudio::exportarXlsx() {
@@ -456,22 +456,12 @@ bool Estudio::exportaXlsx(const QString& ruta) {
     std::string bytes;
     if (!sinFallos(io_, this, [&] { bytes = autoclave::libroXlsx({autoclave::hojaBarrido(modelo_->filas())}); }))
         return false;
-    return guarda(ruta, bytes);
+    return guarda(ruta, bytes, "el libro .xlsx del estudio");
 }
 
-bool Estudio::guarda(const QString& ruta, const std::string& bytes) {
+bool Estudio::guarda(const QString& ruta, const std::string& bytes, const std::string& que) {
     const QString nativa = QDir::toNativeSeparators(ruta);
-    // Written whole to a temporary file and renamed over the old one.
-    QSaveFile archivo(ruta);
-    bool bien = archivo.open(QIODevice::WriteOnly);
-    if (bien) bien = archivo.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
-    if (bien) bien = archivo.commit();
-    if (!bien) {
-        const QString razon = archivo.errorString();
-        archivo.cancelWriting();
-        informa(QStringLiteral("No se pudo guardar el estudio en %1: %2").arg(nativa, razon));
-        return false;
-    }
+    if (!guardaArchivo(io_, this, ruta, bytes, que)) return false;
     estado_->setText(QStringLiteral("Guardado en %1").arg(nativa));
     return true;
 }

@@ -66,7 +66,7 @@ private:
     void exportar();
     void exportarXlsx();
     // Writes `bytes` whole to `ruta` or nothing; false after telling the operator why.
-    bool guarda(const QString& ruta, const std::string& bytes);
+    bool guarda(const QString& ruta, const std::string& bytes, const std::string& que);
     void termina(Resultado r);
     void dibuja();
     void enCurso(bool si);

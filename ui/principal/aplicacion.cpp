@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "ui/ciclo/graficaciclo.h"
 #include "ui/estudio/estudio.h"
 #include "ui/principal/form1.h"
 #include "ui/comun/interaccion.h"
@@ -111,6 +113,16 @@ int capturas(const QString& dir) {
             hallada->close();
         }
     }
+    // The chart again with a 303x406 can of a conduction-heating product filled at 60 ºC.
+    GraficaCiclo* grafica = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* g = qobject_cast<GraficaCiclo*>(w); g && g->isVisible()) grafica = g;
+    if (grafica) {
+        grafica->findChild<QComboBox*>(QStringLiteral("modeloProducto"))->setCurrentIndex(1);
+        grafica->findChild<QComboBox*>(QStringLiteral("envase"))->setCurrentText(QStringLiteral("303x406"));
+        grafica->findChild<QDoubleSpinBox*>(QStringLiteral("temperaturaInicial"))->setValue(140);
+    }
+    bien = grafica && guarda(grafica, dir + QStringLiteral("/producto.png")) && bien;
     // The parametric study with its defaults, charting the cooling time.
     ventana.findChild<QAction*>(QStringLiteral("mnuestudio"))->trigger();
     Estudio* estudio = nullptr;
