@@ -110,10 +110,9 @@ int capturas(const QString& dir) {
             hallada->findChild<QComboBox*>(QStringLiteral("unidades"))->setCurrentIndex(1);
             bien = guarda(hallada, dir + QStringLiteral("/ciclo_celsius.png")) && bien;
             hallada->findChild<QComboBox*>(QStringLiteral("unidades"))->setCurrentIndex(0);
-            hallada->close();
         }
     }
-    // The chart again with a 303x406 can of a conduction-heating product filled at 60 ºC.
+    // The chart again with a 303x406 can of a conduction-heating product filled at 60 °C.
     GraficaCiclo* grafica = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* g = qobject_cast<GraficaCiclo*>(w); g && g->isVisible()) grafica = g;
