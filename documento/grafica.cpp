@@ -26,7 +26,9 @@ struct Escala {
 };
 
 Escala escala(double minimo, double maximo, int marcas, bool conHolgura = true) {
-    if (!(maximo > minimo)) {
+    // A flat line (the pressure held at the barometer's below boiling) gets
+    // an axis a unit either side, not one of rounding noise.
+    if (!(maximo - minimo > 1e-4 * std::max(1.0, std::fabs(maximo)))) {
         minimo -= 1;
         maximo += 1;
     }

@@ -2,7 +2,12 @@
 // stderr, the empty cooling boxes in JSON, and its help text.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "cli/argumentos.h"
 #include "orden.h"
@@ -58,6 +63,27 @@ TEST(AvisosCli, AyudaConCadaTextoBajoSuOpcion) {
     for (const char* palabra : {"simulación", "cocción", "número", "válida", "°F"})
         EXPECT_NE(ayuda.find(palabra), std::string::npos) << palabra;
     EXPECT_EQ(ayuda.find("º"), std::string::npos) << "the degree sign is U+00B0";
+}
+
+
+// The PDF of a run at 150 °F: the warning on its first page, "sin datos" for
+// the cooling results, and a pressure axis of round labels although the
+// pressure stays at the barometer's (it used to print one label seven times).
+TEST(AvisosCli, PdfBajoLaEbullicion) {
+    const std::string pdf = "/tmp/autoclave-150F-" + std::to_string(::getpid()) + ".pdf";
+    ASSERT_EQ(pruebas::autoclaveCli("--temperatura 150F --pdf " + pdf).estado, 0);
+    const auto pagina1 = pruebas::shell("pdftotext -f 1 -l 1 " + pdf + " -");
+    const auto pagina2 = pruebas::shell("pdftotext -f 2 -l 2 " + pdf + " -");
+    std::remove(pdf.c_str());
+    EXPECT_NE(pagina1.salida.find("ebullición"), std::string::npos) << pagina1.salida;
+    size_t sinDatos = 0;
+    for (size_t i = 0; (i = pagina1.salida.find("sin datos", i)) != std::string::npos; ++i) ++sinDatos;
+    EXPECT_EQ(sinDatos, 4u) << "level and final temperature, in both columns";
+    std::map<std::string, int> etiquetas;
+    std::istringstream lineas(pagina2.salida);
+    for (std::string l; std::getline(lineas, l);)
+        if (!l.empty() && l.find_first_not_of("0123456789.") == std::string::npos) ++etiquetas[l];
+    for (const auto& [texto, veces] : etiquetas) EXPECT_LE(veces, 2) << texto;
 }
 
 }  // namespace
