@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 
@@ -41,6 +43,9 @@ std::pair<std::string, int> valorConUnidad(const std::string& opcion, const std:
         elegida = porDefecto;
     }
     if (numero.empty()) throw std::invalid_argument("falta el número en " + opcion + " " + texto);
+    // Checked now, with the run's own reader, so that nothing runs on a text
+    // that is not a number (nan, 1e400, letters).
+    if (!leeSingle(numero)) throw std::invalid_argument("no es un número: " + opcion + " " + texto);
     return {numero, elegida};
 }
 
@@ -52,24 +57,51 @@ std::array<double, 3> intervaloBarrido(const std::string& texto) {
         const size_t fin = i < 2 ? texto.find(':', inicio) : texto.size();
         const auto numero = fin == std::string::npos ? std::nullopt : leeDouble(texto.substr(inicio, fin - inicio));
         if (!numero || (i == 2 && texto.find(':', inicio) != std::string::npos))
-            throw std::invalid_argument("--barrido espera DESDE:HASTA:PASO en ºF (por ejemplo 218:258:2), no " + texto);
+            throw std::invalid_argument("--barrido espera DESDE:HASTA:PASO en °F (por ejemplo 218:258:2), no " + texto);
         v[i] = *numero;
         inicio = fin + 1;
     }
     return v;
 }
 
-// Options that belong to a study, or that a study does not use.
-void compruebaOpcionesBarrido(const Argumentos& a) {
-    if (!a.barrido) {
-        if (a.aspersoresAmbos) throw std::invalid_argument("--aspersores ambos solo se usa con --barrido");
-        if (a.separadorPuntoYComa) throw std::invalid_argument("--separador solo se usa con --barrido");
+// Options a study uses; any other given with --barrido would be ignored.
+bool usadaPorElEstudio(const std::string& op) {
+    static const std::set<std::string> usadas = {"--barrido", "--aspersores", "--separador", "--ambiente",
+                                                 "--presion", "--calores", "--salida", "--xlsx",
+                                                 "--tiempo-proceso", "--tref", "--z"};
+    return usadas.count(op) > 0;
+}
+
+// An option given where it has no effect is refused, never ignored silently.
+void compruebaContexto(const Argumentos& a) {
+    if (a.dadas.count("--help")) return;
+    if (a.barrido) {
+        for (const std::string& op : a.dadas)
+            if (!usadaPorElEstudio(op)) {
+                if (op == "--json") throw std::invalid_argument("--json no se usa con --barrido: el estudio se escribe en CSV");
+                throw std::invalid_argument(op + " no se usa con --barrido");
+            }
         return;
     }
-    if (a.temperaturaDada) throw std::invalid_argument("--temperatura no se usa con --barrido");
-    if (a.json) throw std::invalid_argument("--json no se usa con --barrido: el estudio se escribe en CSV");
-    if (a.ciclo) throw std::invalid_argument("--ciclo no se usa con --barrido");
-    if (a.pdf) throw std::invalid_argument("--pdf no se usa con --barrido");
+    if (a.aspersoresAmbos) throw std::invalid_argument("--aspersores ambos solo se usa con --barrido");
+    if (a.dadas.count("--separador")) throw std::invalid_argument("--separador solo se usa con --barrido");
+    for (const char* op : {"--tiempo-proceso", "--tref", "--z"})
+        if (a.dadas.count(op) && !a.ciclo && !a.pdf && !a.xlsx)
+            throw std::invalid_argument(std::string(op) + " solo se usa con --ciclo, --pdf, --xlsx o --barrido");
+    // Two outputs into one regular file: one would silently replace the other.
+    const std::pair<const char*, const std::optional<std::string>*> salidas[] = {
+        {"--salida", &a.salida}, {"--pdf", &a.pdf}, {"--xlsx", &a.xlsx}};
+    for (size_t i = 0; i < 3; ++i)
+        for (size_t j = i + 1; j < 3; ++j) {
+            const auto &x = *salidas[i].second, &y = *salidas[j].second;
+            if (!x || !y) continue;
+            namespace fs = std::filesystem;
+            std::error_code ec;
+            const bool mismo = fs::path(*x).lexically_normal() == fs::path(*y).lexically_normal() || fs::equivalent(*x, *y, ec);
+            if (mismo && !fs::is_character_file(*y, ec) && !fs::is_fifo(*y, ec))
+                throw std::invalid_argument(std::string(salidas[i].first) + " y " + salidas[j].first +
+                                            " nombran el mismo archivo: " + *y);
+        }
 }
 
 }  // namespace
@@ -78,10 +110,16 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
     static const std::vector<std::string> temperaturas = {"C", "K", "F"};
     static const std::vector<std::string> presiones = {"mmHg", "Psi", "KPa"};
     Argumentos a;
+    // The cycle's options as typed, checked before they are rounded to 32 bits.
+    double tiempoProceso = a.opcionesCiclo.tiempoProcesoMin, tref = a.opcionesCiclo.trefF, z = a.opcionesCiclo.zF;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& op = args[i];
+        // Every option once: a second value would silently replace the first.
+        if (!a.dadas.insert(op == "-h" ? std::string("--help") : op).second)
+            throw std::invalid_argument("la opción " + op + " se dio más de una vez");
         auto valor = [&]() -> std::string {
             if (i + 1 >= args.size()) throw std::invalid_argument("falta el valor de " + op);
+            if (args[i + 1].empty()) throw std::invalid_argument("el valor de " + op + " está vacío");
             return args[++i];
         };
         if (op == "--help" || op == "-h") {
@@ -110,16 +148,20 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
             a.salida = valor();
         } else if (op == "--pdf") {
             a.pdf = valor();
+        } else if (op == "--xlsx") {
+            a.xlsx = valor();
         } else if (op == "--ciclo") {
             a.ciclo = true;
         } else if (op == "--tiempo-proceso" || op == "--tref" || op == "--z") {
             const std::string texto = valor();
-            auto x = leeSingle(texto);
+            const auto x = leeDouble(texto);
             if (!x) throw std::invalid_argument("no es un número: " + op + " " + texto);
+            double& exacto = op == "--tiempo-proceso" ? tiempoProceso : op == "--tref" ? tref : z;
             float& destino = op == "--tiempo-proceso" ? a.opcionesCiclo.tiempoProcesoMin
                              : op == "--tref"         ? a.opcionesCiclo.trefF
                                                       : a.opcionesCiclo.zF;
-            destino = *x;
+            exacto = *x;
+            destino = static_cast<float>(*x);
         } else if (op == "--barrido") {
             a.barrido = intervaloBarrido(valor());
         } else if (op == "--separador") {
@@ -133,115 +175,135 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
         }
     }
     try {
-        validaOpciones(a.opcionesCiclo);
+        validaOpciones(tiempoProceso, tref, z);
     } catch (const ErrorEjecucion& e) {
         throw std::invalid_argument(e.what());
     }
-    compruebaOpcionesBarrido(a);
     compruebaOpcionesProducto(a.producto);
-    if (a.producto.modelo) {
-        if (a.barrido) throw std::invalid_argument("--producto no se usa con --barrido");
-        a.ciclo = true;  // the product goes through the cycle
-    }
+    if (a.producto.modelo) a.ciclo = true;  // the product goes through the cycle
+    compruebaContexto(a);
     return a;
 }
 
 const char* textoAyuda() {
     return R"(Uso: autoclave-cli [opciones]
 
-Simula un ciclo del autoclave vertical de vapor (venteo, coccion y
+Simula un ciclo del autoclave vertical de vapor (venteo, cocción y
 enfriamiento) con los archivos de datos del directorio actual
 (propiedades.txt, "Propiedades del aire.txt", temperatura.txt, latitud.txt)
-y escribe el informe de resultados de 20 lineas en la salida estandar.
+y escribe el informe de resultados de 20 líneas en la salida estándar.
 Si el directorio actual no contiene ninguno de esos archivos ni las ayudas
 (ayudautoclave.txt, ayudaProg.txt), usa los instalados junto al programa
 (../share/quelvaro; /usr/share/quelvaro en el paquete).
 
-Opciones (la unidad va pegada al numero, en mayusculas o minusculas):
+Opciones (la unidad va pegada al número, en mayúsculas o minúsculas):
   --temperatura VALOR   temperatura seleccionada en el registrador,
-                        en C, K o F (por defecto 218F; valida 110-260 ºF)
+                        en C, K o F (por defecto 218F; válida 110-260 °F)
   --ambiente VALOR      temperatura ambiente en C, K o F
-                        (por defecto 29C; valida 20-34 ºC)
-  --presion VALOR       presion barometrica en mmHg, Psi o KPa
-                        (por defecto 700mmHg; valida 680-740 mmHg)
+                        (por defecto 29C; válida 20-34 °C)
+  --presion VALOR       presión barométrica en mmHg, Psi o KPa
+                        (por defecto 700mmHg; válida 680-740 mmHg)
   --aspersores abiertos|cerrados|ambos
                         estado de los aspersores (por defecto abiertos);
                         ambos solo con --barrido
   --calores ecuaciones|correlaciones
-                        calores de la coccion por balances de calor
+                        calores de la cocción por balances de calor
                         (ecuaciones, por defecto) o solo por correlaciones
   --json                escribe en su lugar un objeto JSON con cada campo
-                        numerico del estado ("estadosim") y el texto de cada
-                        caja escrita por la simulacion ("cajas")
-  --salida ARCHIVO      guarda ademas el informe como lo guarda el simulador
-                        (Windows-1252, fin de linea CR LF)
-  --pdf ARCHIVO         escribe el informe imprimible en PDF: entradas,
-                        resultados por etapa, grafica del ciclo y F0 (no
-                        necesita pantalla)
-  --ciclo               agrega el ciclo completo (venteo, estabilizacion,
-                        proceso y enfriamiento): temperatura, presion y
-                        nivel en el tiempo y la letalidad F0 de cada etapa;
-                        con --json, el objeto "ciclo"; sin el, una tabla de
-                        las etapas despues del informe
-  --tiempo-proceso MIN  tiempo de proceso a la temperatura interna, en
-                        minutos (por defecto 20; valido 0-600)
-  --tref F              temperatura de referencia de F0 en ºF
-                        (por defecto 250; valida 150-300)
-  --z F                 valor z de F0 en ºF (por defecto 18; valido 5-100)
-                        (Windows-1252, fin de linea CR LF); con --barrido,
+                        numérico del estado ("estadosim") y el texto de cada
+                        caja escrita por la simulación ("cajas")
+  --salida ARCHIVO      guarda además el informe como lo guarda el simulador
+                        (Windows-1252, fin de línea CR LF); con --barrido,
                         guarda el CSV en ARCHIVO en lugar de escribirlo
+  --pdf ARCHIVO         escribe el informe imprimible en PDF: entradas,
+                        resultados por etapa, gráfica del ciclo y F0 (no
+                        necesita pantalla)
+  --xlsx ARCHIVO        escribe un libro de Excel (.xlsx) con los números
+                        como números y las unidades en los encabezados: los
+                        puntos del ciclo (con --tiempo-proceso, --tref y
+                        --z) o, con --barrido, el estudio
+  --ciclo               agrega el ciclo completo (venteo, estabilización,
+                        proceso y enfriamiento): temperatura, presión y
+                        nivel en el tiempo y la letalidad F0 de cada etapa;
+                        con --json, el objeto "ciclo"; sin él, una tabla de
+                        las etapas después del informe
+  --tiempo-proceso MIN  tiempo de proceso a la temperatura interna, en
+                        minutos (por defecto 20; válido 0-600)
+  --tref F              temperatura de referencia de F0 en °F
+                        (por defecto 250; válida 150-300)
+  --z F                 valor z de F0 en °F (por defecto 18; válido 5-100)
+                        --tiempo-proceso, --tref y --z solo con --ciclo,
+                        --pdf, --xlsx o --barrido
   --help                muestra esta ayuda
 
-Producto (implica --ciclo): el punto frio del producto durante el ciclo
+Producto (implica --ciclo): el punto frío del producto durante el ciclo
   --producto conduccion|conveccion
-                        conduccion: punto frio en el centro geometrico;
+                        conduccion: punto frío en el centro geométrico;
                         conveccion: producto agitado, una sola temperatura
   --envase CODIGO       lata normalizada: 211x300, 300x407, 303x406 (por
-                        defecto), 307x409, 401x411 o 603x700 (conduccion)
+                        defecto), 307x409, 401x411 o 603x700 (conducción)
   --diametro MM --altura MM
-                        cilindro de otras medidas (validas 10-400 mm)
+                        cilindro de otras medidas (válidas 10-400 mm)
   --espesor MM          placa calentada por las dos caras: bolsas y
-                        bandejas (valido 2-100 mm)
-  --difusividad M2_S    difusividad termica, por ejemplo 1.5e-7 (por
-                        defecto; valida 0.5e-7 a 5e-7), conduccion
-  --fh MIN              fh del producto agitado (por defecto 10; valido
-                        0.5-500), conveccion
+                        bandejas (válido 2-100 mm)
+  --difusividad M2_S    difusividad térmica, por ejemplo 1.5e-7 (por
+                        defecto; válida 0.5e-7 a 5e-7), conducción
+  --fh MIN              fh del producto agitado (por defecto 10; válido
+                        0.5-500), convección
   --temperatura-inicial VALOR
                         temperatura inicial del producto en C, K o F (sin
-                        unidad, C; por defecto la ambiente; valida
-                        32-212 ºF)
-  --f0-objetivo MIN     F0 que debe alcanzar el punto frio (por defecto 3;
-                        valido 0.1-60): da el tiempo de proceso necesario
+                        unidad, C; por defecto la ambiente; válida
+                        32-212 °F)
+  --f0-objetivo MIN     F0 que debe alcanzar el punto frío (por defecto 3;
+                        válido 0.1-60): da el tiempo de proceso necesario
 
-Estudio parametrico:
+Estudio paramétrico:
   --barrido DESDE:HASTA:PASO
-                        repite la simulacion con la temperatura del
-                        registrador DESDE, DESDE+PASO, ... hasta HASTA (ºF,
+                        repite la simulación con la temperatura del
+                        registrador DESDE, DESDE+PASO, ... hasta HASTA (°F,
                         dentro de 110-260) y escribe un CSV (RFC 4180, fin
-                        de linea CR LF) con una fila por corrida: la
-                        temperatura, los aspersores y cada resultado con 9
-                        cifras significativas; con --aspersores ambos, cada
-                        temperatura abiertos y luego cerrados. Las tablas se
-                        leen una vez al empezar. Un intervalo no valido, mas
-                        de 1000000 corridas o un valor ambiental fuera de
-                        rango terminan con estado 2 sin escribir filas.
+                        de línea CR LF) con una fila por corrida: la
+                        temperatura, los aspersores, cada resultado y el F0
+                        del ciclo (con --tiempo-proceso, --tref y --z) con
+                        el decimal más corto que se lee como el mismo valor;
+                        celdas vacías donde no hay datos. Con --aspersores
+                        ambos, cada temperatura abiertos y luego cerrados.
+                        La primera temperatura es siempre DESDE; HASTA se
+                        incluye, en lugar del último punto, cuando este
+                        queda a PASO/1000 o menos de ella. Las temperaturas
+                        se escriben con 6 decimales: un PASO que no da
+                        temperaturas distintas con esa precisión (menor que
+                        0.000001) se rechaza. Las tablas se leen una vez al
+                        empezar. Un intervalo no válido, más de 1000000
+                        corridas o un valor ambiental fuera de rango
+                        terminan con estado 2 sin escribir filas. Con
+                        --barrido solo se usan --aspersores, --separador,
+                        --ambiente, --presion, --calores, --salida, --xlsx,
+                        --tiempo-proceso, --tref y --z.
   --separador coma|puntoycoma
                         coma (por defecto): "," entre campos y "." decimal;
                         puntoycoma: ";" entre campos y "," decimal, como lo
-                        abre directamente una hoja de calculo en espanol
+                        abre directamente una hoja de cálculo en español
 
-El separador decimal es "." (tambien se acepta ",").
+El separador decimal es "." (también se acepta ",").
+Si la temperatura del registrador queda por debajo de la de ebullición a la
+presión barométrica corregida, un AVISO en la salida de errores lo dice.
 
 Estado de salida:
-  0  simulacion completa
-  1  error de ejecucion (archivo de datos ausente o incompleto, ...)
-  2  argumentos no validos, o un valor fuera de rango: el mensaje y el
-     intervalo valido se escriben en la salida de errores
+  0  simulación completa
+  1  error de ejecución (archivo de datos ausente o incompleto, ...), o
+     una salida que no se pudo escribir (disco lleno, salida cerrada);
+     entonces no se escribe ningún archivo
+  2  argumentos no válidos (opción desconocida, repetida, sin efecto donde
+     se da, valor vacío o que no es un número), o un valor fuera de rango:
+     el mensaje y el intervalo válido se escriben en la salida de errores
+     y no se escribe nada más
 
 Ejemplos:
   autoclave-cli --temperatura 240F --ambiente 25C --presion 14.2Psi --json
   autoclave-cli --ciclo --tiempo-proceso 30 --tref 250 --z 18
   autoclave-cli --barrido 218:258:2 --aspersores ambos --salida estudio.csv
+  autoclave-cli --barrido 218:258:2 --aspersores ambos --xlsx estudio.xlsx
 )";
 }
 

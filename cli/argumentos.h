@@ -2,6 +2,7 @@
 // Command-line arguments of autoclave-cli.
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,20 +23,26 @@ struct Argumentos {
     bool json = false;
     std::optional<std::string> salida;
     std::optional<std::string> pdf;  // the printable report
+    std::optional<std::string> xlsx;  // the cycle's points, or the study, as an Excel workbook
     bool ayuda = false;
     // The cycle (--ciclo) and its process time, Tref and z.
     bool ciclo = false;
     OpcionesCiclo opcionesCiclo;
-    // --barrido DESDE:HASTA:PASO (ºF): a parametric study written as CSV.
+    // --barrido DESDE:HASTA:PASO (°F): a parametric study written as CSV.
     std::optional<std::array<double, 3>> barrido;
     bool aspersoresAmbos = false;      // --aspersores ambos: open, then closed
     bool separadorPuntoYComa = false;  // --separador puntoycoma
     bool temperaturaDada = false;      // --temperatura was given
     // --producto and its options: the cold spot through the cycle.
     ArgumentosProducto producto;
+    // Every option given ("-h" as "--help"): each once, and only where it has an effect.
+    std::set<std::string> dadas;
 };
 
-// Raises std::invalid_argument with a Spanish message on a bad argument.
+// Raises std::invalid_argument with a Spanish message on a bad argument:
+// an unknown option, one given twice, an empty value, a value that is not a
+// number or out of its range, or an option without effect where it is given
+// (the cycle's options without --ciclo or --pdf, anything a study ignores).
 Argumentos leeArgumentos(const std::vector<std::string>& args);
 
 const char* textoAyuda();

@@ -3,10 +3,12 @@
 #include "cli/escritura.h"
 #include "model/estudio/barrido.h"
 #include "model/estudio/barrido_csv.h"
+#include "model/estudio/barrido_hoja.h"
+#include "hoja/xlsx.h"
 
 namespace autoclave::cli {
 
-int ejecutaBarrido(const Argumentos& a, std::ostream& salida, std::ostream& errores) {
+int ejecutaBarrido(const Argumentos& a, std::ostream& errores) {
     ParametrosBarrido p;
     p.desde = (*a.barrido)[0];
     p.hasta = (*a.barrido)[1];
@@ -19,14 +21,19 @@ int ejecutaBarrido(const Argumentos& a, std::ostream& salida, std::ostream& erro
     p.textoPresion = a.presion;
     p.unidadPresion = a.unidadPresion;
     p.soloCorrelaciones = a.soloCorrelaciones;
+    p.ciclo = a.opcionesCiclo;
     try {
         const auto filas = barrido(p);
         const std::string csv =
             csvBarrido(*filas, a.separadorPuntoYComa ? DialectoCsv::PuntoYComa : DialectoCsv::Coma);
+        // Every output of the study written together, or none.
+        LoteEscritura lote;
+        if (a.xlsx) lote.agrega(*a.xlsx, libroXlsx({hojaBarrido(*filas)}), "el libro .xlsx del estudio");
         if (a.salida)
-            escribeAtomico(*a.salida, csv, "el estudio");
+            lote.agrega(*a.salida, csv, "el estudio");
         else
-            salida << csv << std::flush;
+            lote.agregaSalidaEstandar(csv);
+        lote.confirma();
     } catch (const BarridoNoValido& e) {
         errores << "autoclave-cli: " << e.what() << "\n";
         return 2;

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "cli/argumentos.h"
+#include "data/error.h"
+#include "data/numeros.h"
+#include "model/ciclo/ciclo.h"
 
 using namespace autoclave::cli;
 
@@ -29,7 +32,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     try {
         const Argumentos a = leeArgumentos(args);
         for (int u : {a.unidadTemperatura, a.unidadAmbiente, a.unidadPresion}) exige(u >= 0 && u <= 2);
-        for (const std::string* n : {&a.temperatura, &a.ambiente, &a.presion}) exige(!n->empty());
+        // Every value the run reads is a number it can read, checked before anything runs.
+        for (const std::string* n : {&a.temperatura, &a.ambiente, &a.presion}) exige(autoclave::leeSingle(*n).has_value());
+        try {
+            autoclave::validaOpciones(a.opcionesCiclo);
+        } catch (const autoclave::ErrorEjecucion&) {
+            exige(false);
+        }
+        // Options only where they have an effect: the cycle's, for the cycle,
+        // the PDF, the cycle's workbook or the study's F0 column.
+        for (const char* op : {"--tiempo-proceso", "--tref", "--z"})
+            exige(!a.dadas.count(op) || a.ayuda || a.ciclo || a.pdf || a.xlsx || a.barrido);
+        if (a.barrido && !a.ayuda) exige(!a.temperaturaDada && !a.pdf && !a.ciclo && !a.json);
+        if (a.salida) exige(!a.salida->empty());
+        if (a.pdf) exige(!a.pdf->empty());
+        if (a.xlsx) exige(!a.xlsx->empty());
     } catch (const std::invalid_argument&) {
     }
     return 0;

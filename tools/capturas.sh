@@ -32,7 +32,8 @@ AUTOCLAVE_CAPTURAS="$temporal" QT_QPA_PLATFORM=xcb \
 
 destino="$raiz/docs/capturas"
 mkdir -p "$destino"
-for nombre in inicio venteo coccion enfriamiento ayuda_autoclave ayuda_programa opciones ciclo producto estudio; do
+for nombre in inicio venteo coccion enfriamiento ayuda_autoclave ayuda_programa opciones ciclo ciclo_celsius producto \
+              estudio ebullicion_150F; do
   if [[ ! -s "$temporal/$nombre.png" ]]; then
     echo "Falta la captura $nombre.png" >&2
     exit 1

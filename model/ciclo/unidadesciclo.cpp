@@ -7,7 +7,7 @@ namespace autoclave {
 
 float temperaturaEn(float fahrenheit, UnidadesCiclo u) {
     if (u == UnidadesCiclo::Inglesas) return fahrenheit;
-    return guarda((fahrenheit - kFahrenheitDelCero) / kFahrenheitPorCelsius, "la temperatura en ºC");
+    return guarda((fahrenheit - kFahrenheitDelCero) / kFahrenheitPorCelsius, "la temperatura en °C");
 }
 
 float presionEn(float psia, UnidadesCiclo u) {
@@ -16,7 +16,7 @@ float presionEn(float psia, UnidadesCiclo u) {
 }
 
 const std::string& simboloTemperatura(UnidadesCiclo u) {
-    static const std::string f = "ºF", c = "ºC";
+    static const std::string f = "°F", c = "°C";
     return u == UnidadesCiclo::Inglesas ? f : c;
 }
 

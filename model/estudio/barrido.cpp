@@ -5,7 +5,9 @@
 
 #include "data/numeros.h"
 #include "data/tablascorrida.h"
+#include "model/ciclo/ciclo.h"
 #include "model/simulacion/carga.h"
+#include "model/simulacion/enfriamiento.h"
 #include "model/simulacion/estadosim.h"
 #include "model/simulacion/resultados.h"
 #include "model/simulacion/simular.h"
@@ -27,8 +29,12 @@ double redondea6(double x) {
     return r;
 }
 
-// A bound as the operator gave it, for the messages.
-std::string cita(double x) { return std::isfinite(x) ? textoTemperatura(x) : textoDefecto(x); }
+// A bound exactly as the operator gave it, for the messages: never rounded
+// to look like the bound it is compared with.
+std::string cita(double x) { return textoExacto(x); }
+
+// The temperatures are typed and written with 6 decimals.
+constexpr double kPasoMinimo = 1e-6;
 
 // The number of temperatures, after checking the bounds and the step.
 double cuenta(double desde, double hasta, double paso) {
@@ -38,6 +44,9 @@ double cuenta(double desde, double hasta, double paso) {
                                   " ºF) está fuera del intervalo 110-260 ºF");
     if (!(paso > 0) || !std::isfinite(paso))
         throw BarridoNoValido("El paso del estudio (" + cita(paso) + " ºF) debe ser un número positivo");
+    if (paso < kPasoMinimo && hasta > desde)
+        throw BarridoNoValido("El paso del estudio (" + cita(paso) +
+                              " ºF) no da temperaturas distintas con 6 decimales: el mínimo es 0.000001 ºF");
     if (desde > hasta)
         throw BarridoNoValido("La temperatura inicial del estudio (" + cita(desde) +
                               " ºF) es mayor que la final (" + cita(hasta) + " ºF)");
@@ -104,7 +113,7 @@ FilaBarrido corre(OperadorBarrido& op, const ParametrosBarrido& p, const TablasC
     } catch (const BarridoNoValido&) {
         throw;
     } catch (const ErrorEjecucion& error) {
-        throw ErrorEjecucion("Estudio detenido en " + texto + " ºF, aspersores " +
+        throw ErrorEjecucion("Estudio detenido en " + texto + " °F, aspersores " +
                              (abiertos ? "abiertos" : "cerrados") + ": " + error.what());
     }
     FilaBarrido f;
@@ -122,6 +131,13 @@ FilaBarrido corre(OperadorBarrido& op, const ParametrosBarrido& p, const TablasC
     f.nivel = static_cast<float>(e.nivel.numero());
     f.tempenfria = e.tempenfria;
     f.prescorr = e.prescorr;
+    // The F value of the run's whole cycle, from the same tables.
+    try {
+        f.f0 = calculaCiclo(e, abiertos, p.ciclo, tablas.vapor).f0;
+    } catch (const ErrorEjecucion& error) {
+        throw ErrorEjecucion("Estudio detenido en " + texto + " °F, aspersores " +
+                             (abiertos ? "abiertos" : "cerrados") + ": " + error.what());
+    }
     return f;
 }
 
@@ -143,16 +159,26 @@ std::vector<double> temperaturasBarrido(double desde, double hasta, double paso,
     std::vector<double> t(static_cast<std::size_t>(n));
     for (std::size_t i = 0; i < t.size(); ++i) {
         double x = desde + static_cast<double>(i) * paso;
-        if (std::fabs(x - hasta) <= paso / 1000) x = hasta;
+        // The last point snaps to HASTA; the first is always DESDE.
+        if (i > 0 && i + 1 == t.size() && std::fabs(x - hasta) <= paso / 1000) x = hasta;
         t[i] = redondea6(x);
+        if (i > 0 && !(t[i] > t[i - 1]))
+            throw BarridoNoValido("El paso del estudio (" + cita(paso) + " ºF) da dos veces la temperatura " +
+                                  textoTemperatura(t[i]) + " ºF con 6 decimales");
     }
     return t;
 }
 
 const std::vector<ColumnaBarrido>& columnasBarrido() {
     using R = Resultado;
-    // Each result's value in a row; names, headings and units come from the catalogue.
-    static const std::pair<Resultado, double (*)(const FilaBarrido&)> kValores[] = {
+    // Each result's value in a row, and whether the cooling fits give it only
+    // within their band; names, headings and units come from the catalogue.
+    struct Valor {
+        Resultado r;
+        double (*valor)(const FilaBarrido&);
+        bool soloEnBanda = false;
+    };
+    static const Valor kValores[] = {
         {R::TiempoVenteo, [](const FilaBarrido& f) { return f.tventeo; }},
         {R::TiempoEstabilizacion, [](const FilaBarrido& f) { return double(f.testabiliza); }},
         {R::TemperaturaInterna, [](const FilaBarrido& f) { return double(f.tint); }},
@@ -162,25 +188,37 @@ const std::vector<ColumnaBarrido>& columnasBarrido() {
         {R::FlujoCondensado, [](const FilaBarrido& f) { return double(f.flujo2); }},
         {R::TemperaturaCondensado, [](const FilaBarrido& f) { return double(f.temconden); }},
         {R::TiempoEnfriamiento, [](const FilaBarrido& f) { return double(f.tenfria); }},
-        {R::NivelFinal, [](const FilaBarrido& f) { return double(f.nivel); }},
-        {R::TemperaturaFinal, [](const FilaBarrido& f) { return double(f.tempenfria); }},
+        {R::NivelFinal, [](const FilaBarrido& f) { return double(f.nivel); }, true},
+        {R::TemperaturaFinal, [](const FilaBarrido& f) { return double(f.tempenfria); }, true},
         {R::PresionCorregida, [](const FilaBarrido& f) { return double(f.prescorr); }},
     };
     static const std::vector<ColumnaBarrido> columnas = [] {
         std::vector<ColumnaBarrido> v;
-        for (auto [r, valor] : kValores) {
-            const FichaResultado& f = ficha(r);
-            v.push_back({f.columnaCsv, f.tituloEstudio, f.unidadEstudio, valor});
+        for (const Valor& c : kValores) {
+            const FichaResultado& f = ficha(c.r);
+            v.push_back({f.columnaCsv, f.tituloEstudio, f.unidadEstudio, c.valor, c.soloEnBanda});
         }
+        // Then the cycle's lethality, which is no result of the run itself.
+        v.push_back({"f0_min", "F0 del ciclo", "min", [](const FilaBarrido& f) { return double(f.f0.value_or(0)); }, true});
         return v;
     }();
     return columnas;
+}
+
+std::optional<double> valorColumna(const ColumnaBarrido& c, const FilaBarrido& f) {
+    if (c.soloEnBandaEnfriamiento && !enfriamientoConDatos(static_cast<float>(f.temperatura))) return std::nullopt;
+    return c.valor(f);
 }
 
 namespace {
 
 void compruebaCon(const ParametrosBarrido& p, const TablasCorrida& tablas) {
     compruebaCorridas(cuenta(p.desde, p.hasta, p.paso) * estados(p.aspersores), kMaxCorridasBarrido);
+    try {
+        validaOpciones(p.ciclo);
+    } catch (const ErrorEjecucion& e) {
+        throw BarridoNoValido(e.what());
+    }
     // The ambient inputs go through the run's own conversion and checks: one
     // run at the first temperature either passes them or refuses the study.
     OperadorBarrido op(p);
@@ -208,7 +246,10 @@ std::optional<std::vector<FilaBarrido>> barrido(const ParametrosBarrido& p, cons
     OperadorBarrido op(p);
     for (double t : temperaturas) {
         for (int k = 0; k < n; ++k) {
-            if (control.cancelar && control.cancelar->load(std::memory_order_relaxed)) return std::nullopt;
+            if (control.cancelar && control.cancelar->load(std::memory_order_relaxed)) {
+                if (control.hechasAlCancelar) *control.hechasAlCancelar = std::move(filas);
+                return std::nullopt;
+            }
             const bool abiertos = p.aspersores == AspersoresBarrido::Ambos ? k == 0
                                                                            : p.aspersores == AspersoresBarrido::Abiertos;
             filas.push_back(corre(op, p, tablas, t, abiertos));

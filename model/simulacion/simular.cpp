@@ -153,11 +153,19 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
     muestra(R::CalorAprovechable, e.caloraprove);
 
     // Cooling stage.
+    // Outside the fits' band the state keeps 0, but the boxes show no number.
+    const bool conDatos = enfriamientoConDatos(e.temp);
     const float nivel = nivenfria(e.temp, abiertos);
     e.nivel = nivel;
-    muestra(R::NivelFinal, nivel);
+    if (conDatos)
+        muestra(R::NivelFinal, nivel);
+    else
+        op.escribe(ficha(R::NivelFinal).caja, "");
     e.tempenfria = temperenfria(e.temp, abiertos);
-    muestra(R::TemperaturaFinal, e.tempenfria);
+    if (conDatos)
+        muestra(R::TemperaturaFinal, e.tempenfria);
+    else
+        op.escribe(ficha(R::TemperaturaFinal).caja, "");
 
     // "Solamente Correlaciones": both heats straight from the recorder temperature.
     if (e.ros == 0) {

@@ -2,6 +2,7 @@
 
 #include "data/conversiones.h"
 #include "data/numeros.h"
+#include "model/simulacion/avisos.h"
 #include "model/simulacion/resultados.h"
 
 namespace autoclave {
@@ -59,6 +60,10 @@ std::optional<std::string> calor(double porHora, double x, int i) {
 }
 
 std::optional<std::string> convierte(const EstadoSim& e, Resultado r, int i) {
+    // A result without data stays empty in every unit.
+    if ((r == Resultado::NivelFinal || r == Resultado::TemperaturaFinal) && sinDatosEnfriamiento(e) && i >= 0 &&
+        i <= 2)
+        return std::string();
     switch (r) {
         case Resultado::TiempoVenteo: return tiempo(e.tventeo, i, fijo(4));
         case Resultado::TiempoEstabilizacion: return tiempo(e.testabiliza, i, kF);

@@ -109,7 +109,7 @@ TEST(Programa, EstadosDeSalida) {
         {"--temperatura 300F", 2, "Introduzca una Temperatura valida en ºF. (110-260)"},
         {"--ambiente 40C", 2, "Introduzca una temperatura valida en ºC. (20-34)"},
         {"--presion 600mmHg", 2, "Introduzca una presion valida en mmHg. (680-740)"},
-        {"--temperatura abcF", 1, "\"abc\" de Text1"},
+        {"--temperatura abcF", 2, "no es un número: --temperatura abcF"},
         {"--nada", 2, "argumento desconocido"},
         {"--help", 0, "Uso: autoclave-cli"},
     };
@@ -152,7 +152,7 @@ TEST(Programa, InformePdfSinPantalla) {
     EXPECT_EQ(r.salida.find("QStandardPaths"), std::string::npos) << r.salida;
     const std::string texto = prueba_pdf::texto(archivo.string());
     for (const char* e : {"Informe de la simulación del autoclave", "105 °C", "Cerrados", "Correlacion-Ecuaciones",
-                          "Venteo", "Estabilizacion", "Proceso", "Enfriamiento", "F0 (min)", "Total", "Página 2 de 2",
+                          "Venteo", "Estabilización", "Proceso", "Enfriamiento", "F0 (min)", "Total", "Página 2 de 2",
                           "Tiempo de proceso: 30 min", "(Tref): 240 °F", "Valor z: 12 °F"})
         EXPECT_NE(texto.find(e), std::string::npos) << "falta \"" << e << "\"";
     EXPECT_EQ(prueba_pdf::paginas(archivo.string()), 2);

@@ -3,13 +3,14 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
-#include <QSaveFile>
 
 #include "model/simulacion/corregir.h"
 #include "model/simulacion/informe.h"
 #include "model/simulacion/simular.h"
 #include "ui/ciclo/graficaciclo.h"
 #include "ui/comun/fallos.h"
+#include "ui/comun/guardado.h"
+#include "ui/comun/pantalla.h"
 #include "ui/comun/interaccion.h"
 #include "ui/principal/form1.h"
 
@@ -25,6 +26,8 @@ void Form1::simularClic() {
             estadoCorrida_ = est_;
             vaporCorrida_ = std::make_shared<const autoclave::Tabla>(tablas.vapor);
             abreVer();
+            abreArchivo();
+            muestraNotas();
             if (grafica_ && grafica_->isVisible())
                 grafica_->muestraCorrida(estadoCorrida_, entrada.aspersoresAbiertos, vaporCorrida_);
         }
@@ -45,9 +48,7 @@ void Form1::abreVer() { graficaCiclo_->setEnabled(est_.ban > 0); }
 void Form1::muestraGraficaCiclo() {
     if (est_.ban <= 0) return;
     if (!grafica_) grafica_ = new GraficaCiclo(io_);
-    grafica_->show();
-    grafica_->raise();
-    grafica_->activateWindow();
+    traeAlFrente(grafica_);
     grafica_->muestraCorrida(estadoCorrida_, entradaCorrida_.aspersoresAbiertos, vaporCorrida_);
 }
 
@@ -62,16 +63,6 @@ void Form1::guardarinforme() {
     const QString nativa = QDir::toNativeSeparators(ruta);
     std::string bytes;
     if (!sinFallos(io_, this, [&] { bytes = autoclave::informeArchivo(est_); })) return;
-    // Written whole to a temporary file and renamed over the old report.
-    QSaveFile archivo(ruta);
-    bool bien = archivo.open(QIODevice::WriteOnly);
-    if (bien) bien = archivo.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
-    if (bien) bien = archivo.commit();
-    if (!bien) {
-        const QString razon = archivo.errorString();
-        archivo.cancelWriting();
-        io_.mensaje(this, QStringLiteral("No se pudo guardar en %1: %2").arg(nativa, razon), QStringLiteral("ERROR"), true);
-        return;
-    }
+    if (!guardaArchivo(io_, this, ruta, bytes, "el informe")) return;
     io_.mensaje(this, QStringLiteral("Guardado en ") + nativa, QStringLiteral("Guardar"), false);
 }

@@ -10,6 +10,7 @@
 #include "ui/ciclo/graficaciclo.h"
 #include "ui/producto/panelproducto.h"
 #include "ui/comun/fallos.h"
+#include "ui/comun/guardado.h"
 #include "ui/principal/form1.h"
 #include "ui/comun/interaccion.h"
 
@@ -34,18 +35,17 @@ void Form1::exportarPdf() {
     const auto ruta = io_.archivoGuardar(this, titulo, QDir::homePath() + QStringLiteral("/Resultados.pdf"),
                                          QStringLiteral("Documentos PDF (*.pdf)"), QStringLiteral("pdf"));
     if (!ruta) return;
-    sinFallos(io_, this, [&] {
-        const QString razon = escribePdf(documento(), *ruta);
-        if (!razon.isEmpty())
-            io_.mensaje(this, QStringLiteral("No se pudo guardar el informe en %1: %2").arg(QDir::toNativeSeparators(*ruta), razon),
-                        QStringLiteral("ERROR"), true);
-    });
+    std::string bytes;
+    if (sinFallos(io_, this, [&] { bytes = bytesPdf(documento()); }))
+        guardaArchivo(io_, this, *ruta, bytes, "el informe PDF");
 }
 
 void Form1::imprimir() {
     sinFallos(io_, this, [this] {
         const autoclave::Documento d = documento();
         io_.imprime(this, disposicionPapel(), [&d](QPrinter& impresora) {
+            // The name the print queue shows for the job.
+            impresora.setDocName(QStringLiteral("Quelvaro — Resultados"));
             QPainter pintor;
             if (pintor.begin(&impresora)) pintaDocumento(pintor, impresora, d);
         });
