@@ -429,25 +429,6 @@ void Form1::etapa(int i) {
     if (notaEnfriamiento_) notaEnfriamiento_->setVisible(i == 2 && autoclave::sinDatosEnfriamiento(est_));
 }
 
-void Form1::muestraNotas() {
-    notaEnfriamiento_->setVisible(etapas_->checkedId() == 2 && autoclave::sinDatosEnfriamiento(est_));
-    std::optional<std::string> aviso;
-    if (est_.ban > 0) aviso = autoclave::avisoEbullicion(est_);
-    if (aviso) {
-        const float ebullicion = autoclave::ebullicionBarometrica(est_).value_or(0);
-        // A no-break space keeps the figure with its unit.
-        avisoEbullicion_->setText(QStringLiteral("Bajo la ebullición a la presión corregida (%1\u00a0°F): un autoclave "
-                                                 "de vapor no puede mantener esta temperatura; la presión "
-                                                 "subatmosférica y la subida que baja no son reales.")
-                                      .arg(QString::number(double(ebullicion), 'f', 2)));
-        avisoEbullicion_->setToolTip(qs(*aviso));
-        avisoEbullicion_->setAccessibleDescription(qs(*aviso));
-    }
-    avisoEbullicion_->setVisible(aviso.has_value());
-}
-
-
-
 void Form1::muestraOpciones() {
     sinFallos(io_, this, [this] {
         if (!op_) op_ = new Opciones([this](int16_t ros) { est_.ros = ros; });

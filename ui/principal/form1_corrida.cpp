@@ -1,9 +1,12 @@
 // The main window's runs and what is made of the last one: "Simular" and
 // "Corregir Presion", the cycle chart, the "Archivo" menu and the report.
 #include <QAction>
+#include <QButtonGroup>
+#include <QLabel>
 #include <QDir>
 #include <QMenu>
 
+#include "model/simulacion/avisos.h"
 #include "model/simulacion/corregir.h"
 #include "model/simulacion/informe.h"
 #include "model/simulacion/simular.h"
@@ -13,6 +16,10 @@
 #include "ui/comun/pantalla.h"
 #include "ui/comun/interaccion.h"
 #include "ui/principal/form1.h"
+
+namespace {
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
 
 void Form1::simularClic() {
     sinFallos(io_, this, [this] {
@@ -32,6 +39,27 @@ void Form1::simularClic() {
                 grafica_->muestraCorrida(estadoCorrida_, entrada.aspersoresAbiertos, vaporCorrida_);
         }
     });
+}
+
+// The notes under the results: the cooling results without data, and a
+// recorder temperature below boiling at the corrected pressure.
+void Form1::muestraNotas() {
+    notaEnfriamiento_->setVisible(etapas_->checkedId() == 2 && autoclave::sinDatosEnfriamiento(est_));
+    std::optional<std::string> aviso;
+    if (est_.ban > 0) aviso = vaporCorrida_ ? autoclave::avisoEbullicion(est_, *vaporCorrida_) : autoclave::avisoEbullicion(est_);
+    if (aviso) {
+        const float ebullicion =
+            (vaporCorrida_ ? autoclave::ebullicionBarometrica(est_, *vaporCorrida_) : autoclave::ebullicionBarometrica(est_))
+                .value_or(0);
+        // A no-break space keeps the figure with its unit.
+        avisoEbullicion_->setText(QStringLiteral("Bajo la ebullición a la presión corregida (%1\u00a0°F): un autoclave "
+                                                 "de vapor no puede mantener esta temperatura; la presión "
+                                                 "subatmosférica y la subida que baja no son reales.")
+                                      .arg(QString::number(double(ebullicion), 'f', 2)));
+        avisoEbullicion_->setToolTip(qs(*aviso));
+        avisoEbullicion_->setAccessibleDescription(qs(*aviso));
+    }
+    avisoEbullicion_->setVisible(aviso.has_value());
 }
 
 void Form1::corregirClic() {
