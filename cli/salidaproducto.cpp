@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "cli/caracteres.h"
 #include "data/numeros.h"
 
 namespace autoclave::cli {
@@ -85,7 +86,8 @@ std::vector<std::string> bloqueProducto(const ProductoCiclo& r) {
     std::snprintf(buf, sizeof buf, "%-15s %17s", "Etapa", "F0 producto (min)");
     l.push_back(buf);
     for (const EtapaProducto& e : r.etapas) {
-        std::snprintf(buf, sizeof buf, "%-15s %17s", nombreEtapa(e.etapa).c_str(), celda(e.f0, "%.4g").c_str());
+        const std::string& nombre = nombreEtapaLegible(e.etapa);
+        std::snprintf(buf, sizeof buf, "%-*s %17s", anchoEnBytes(nombre, 15), nombre.c_str(), celda(e.f0, "%.4g").c_str());
         l.push_back(buf);
     }
     std::snprintf(buf, sizeof buf, "%-15s %17s", "Total", celda(r.f0, "%.4g").c_str());

@@ -287,7 +287,7 @@ TEST_F(EstudioUi, ErroresComoMensajesDeEstaVentana) {
         const char* texto;
         const char* mensaje;
     } casos[] = {
-        {"desde", "100", "(100 ºF) está fuera del intervalo 110-260"},
+        {"desde", "100", "(100 °F) está fuera del intervalo 110-260"},
         {"paso", "0", "debe ser un número positivo"},
         {"paso", "dos", "Paso del estudio"},
         {"ambiente", "40", "Introduzca una temperatura valida en ºC. (20-34)"},

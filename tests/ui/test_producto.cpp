@@ -85,7 +85,9 @@ TEST_F(ProductoUi, EntradasRedibujanElPuntoFrioYElTiempoNecesario) {
     EXPECT_NEAR(frio->at(0).y(), 140, 1e-3);
     EXPECT_NEAR(frio->at(frio->count() - 1).y(), *r.temperaturaFinal, 1e-3);
     // F0 by stage for both: the atmosphere's as in the cycle's own table, the product's from the result.
+    const char* etapas[] = {"Venteo", "Estabilización", "Proceso", "Enfriamiento", "Total"};
     for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(celda(g, "tablaF0Producto", i, 0), q(etapas[i])) << i;
         EXPECT_EQ(celda(g, "tablaF0Producto", i, 1), celda(g, "tablaF0", i, 3)) << i;
         const std::optional<float> esperado = i < 4 ? r.etapas[size_t(i)].f0 : r.f0;
         EXPECT_EQ(celda(g, "tablaF0Producto", i, 2), QString::number(double(*esperado), 'g', 4)) << i;
