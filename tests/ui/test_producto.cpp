@@ -6,6 +6,9 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QApplication>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
@@ -55,6 +58,39 @@ protected:
         QTest::keyClick(caja, Qt::Key_Tab);
     }
 };
+
+// With a product chosen, each chart's legend row holds every entry whole:
+// the two dashed lines share one entry, "Tramos esquemáticos".
+TEST_F(ProductoUi, LaLeyendaCabeEnteraConElProducto) {
+    abre();
+    GraficaCiclo* g = grafica();
+    ASSERT_TRUE(g);
+    en<QComboBox>(g, "modeloProducto")->setCurrentIndex(1);
+    ASSERT_TRUE(g->panelProducto()->resultado());
+    // The window as it opens on a 1280 × 800 screen, and on a 1024 × 768 one.
+    for (QSize tamano : {QSize(1280, 760), QSize(1024, 700)}) {
+        g->resize(tamano);
+        QApplication::processEvents();
+        for (const char* nombre : {"graficaEstados", "graficaLetalidad"}) {
+            QLegend* leyenda = en<GraficaEtapas>(g, nombre)->chart()->legend();
+            const QFontMetrics letra(leyenda->font());
+            QStringList entradas;
+            qreal ancho = 0;
+            for (QLegendMarker* m : leyenda->markers()) {
+                if (!m->isVisible() || !m->series()->isVisible()) continue;
+                entradas << m->label();
+                // The marker and the gaps either side take about two lines' height.
+                ancho += letra.horizontalAdvance(m->label()) + 2 * letra.height();
+            }
+            EXPECT_LE(ancho, leyenda->geometry().width()) << nombre << " " << tamano.width() << ": "
+                                                          << entradas.join(q(", ")).toStdString();
+            if (q(nombre) == q("graficaEstados")) {
+                EXPECT_EQ(entradas, QStringList({q("Temperatura"), q("Presión absoluta"), q("Tramos esquemáticos"),
+                                                 q("Punto frío")}));
+            }
+        }
+    }
+}
 
 TEST_F(ProductoUi, EntradasRedibujanElPuntoFrioYElTiempoNecesario) {
     abre();
