@@ -104,12 +104,12 @@ TEST(ProductoCli, BloqueLegibleTrasLaTablaDelCiclo) {
     Resultado r = ejecuta("--producto conduccion --temperatura-inicial 60C");
     ASSERT_EQ(r.estado, 0) << r.salida;
     const size_t ciclo = r.salida.find("Ciclo del autoclave");
-    const size_t producto = r.salida.find("Producto: conduccion, cilindro de 80.96 x 111.12 mm");
+    const size_t producto = r.salida.find("Producto: conducción, cilindro de 80.96 x 111.12 mm");
     ASSERT_NE(ciclo, std::string::npos) << r.salida;
     ASSERT_NE(producto, std::string::npos) << r.salida;
     EXPECT_LT(ciclo, producto);
-    for (const char* texto : {"fh 59.11 min, jh 2.040", "Temperatura inicial 140.00 ºF", "Proceso", "Total",
-                              "Temperatura final del punto frio:", "Tiempo de proceso necesario para F0 3 min: "})
+    for (const char* texto : {"fh 59.11 min, jh 2.040", "Temperatura inicial 140.00 °F", "Proceso", "Total",
+                              "Temperatura final del punto frío:", "Tiempo de proceso necesario para F0 3 min: "})
         EXPECT_NE(r.salida.find(texto, producto), std::string::npos) << texto << "\n" << r.salida;
     // The stage names as the reader spells them, their figures in one column
     // whatever the bytes of an accent.
