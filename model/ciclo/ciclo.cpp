@@ -106,8 +106,8 @@ void compruebaOpcion(T x, float min, float max, const char* que, const char* uni
 template <typename T>
 void valida(T tiempoMin, T trefF, T zF) {
     compruebaOpcion(tiempoMin, 0, kTiempoProcesoMax, "Tiempo de proceso", "min", "válido");
-    compruebaOpcion(trefF, kTrefMin, kTrefMax, "Temperatura de referencia", "ºF", "válida");
-    compruebaOpcion(zF, kZMin, kZMax, "Valor z", "ºF", "válido");
+    compruebaOpcion(trefF, kTrefMin, kTrefMax, "Temperatura de referencia", "°F", "válida");
+    compruebaOpcion(zF, kZMin, kZMax, "Valor z", "°F", "válido");
 }
 
 }  // namespace

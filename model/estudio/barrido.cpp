@@ -41,15 +41,15 @@ double cuenta(double desde, double hasta, double paso) {
     for (auto [valor, nombre] : {std::pair{desde, "inicial"}, std::pair{hasta, "final"}})
         if (!(valor >= kTemperaturaMinima && valor <= kTemperaturaMaxima))
             throw BarridoNoValido(std::string("La temperatura ") + nombre + " del estudio (" + cita(valor) +
-                                  " ºF) está fuera del intervalo 110-260 ºF");
+                                  " °F) está fuera del intervalo 110-260 °F");
     if (!(paso > 0) || !std::isfinite(paso))
-        throw BarridoNoValido("El paso del estudio (" + cita(paso) + " ºF) debe ser un número positivo");
+        throw BarridoNoValido("El paso del estudio (" + cita(paso) + " °F) debe ser un número positivo");
     if (paso < kPasoMinimo && hasta > desde)
         throw BarridoNoValido("El paso del estudio (" + cita(paso) +
-                              " ºF) no da temperaturas distintas con 6 decimales: el mínimo es 0.000001 ºF");
+                              " °F) no da temperaturas distintas con 6 decimales: el mínimo es 0.000001 °F");
     if (desde > hasta)
         throw BarridoNoValido("La temperatura inicial del estudio (" + cita(desde) +
-                              " ºF) es mayor que la final (" + cita(hasta) + " ºF)");
+                              " °F) es mayor que la final (" + cita(hasta) + " °F)");
     // HASTA counts when a step reaches it within a thousandth of the step.
     return std::floor((hasta - desde) / paso + 1e-3) + 1;
 }
@@ -163,8 +163,8 @@ std::vector<double> temperaturasBarrido(double desde, double hasta, double paso,
         if (i > 0 && i + 1 == t.size() && std::fabs(x - hasta) <= paso / 1000) x = hasta;
         t[i] = redondea6(x);
         if (i > 0 && !(t[i] > t[i - 1]))
-            throw BarridoNoValido("El paso del estudio (" + cita(paso) + " ºF) da dos veces la temperatura " +
-                                  textoTemperatura(t[i]) + " ºF con 6 decimales");
+            throw BarridoNoValido("El paso del estudio (" + cita(paso) + " °F) da dos veces la temperatura " +
+                                  textoTemperatura(t[i]) + " °F con 6 decimales");
     }
     return t;
 }

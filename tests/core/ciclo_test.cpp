@@ -235,9 +235,9 @@ TEST(Ciclo, OpcionesFueraDeRango) {
         OpcionesCiclo o;
         const char* rango;
     } casos[] = {{{-0.1f, 250, 18}, "de 0 a 600 min"}, {{600.1f, 250, 18}, "de 0 a 600 min"},
-                 {{NAN, 250, 18}, "de 0 a 600 min"},   {{20, 149.9f, 18}, "de 150 a 300 ºF"},
-                 {{20, 301, 18}, "de 150 a 300 ºF"},   {{20, 250, 4.9f}, "de 5 a 100 ºF"},
-                 {{20, 250, 0}, "de 5 a 100 ºF"},      {{20, 250, 100.5f}, "de 5 a 100 ºF"}};
+                 {{NAN, 250, 18}, "de 0 a 600 min"},   {{20, 149.9f, 18}, "de 150 a 300 °F"},
+                 {{20, 301, 18}, "de 150 a 300 °F"},   {{20, 250, 4.9f}, "de 5 a 100 °F"},
+                 {{20, 250, 0}, "de 5 a 100 °F"},      {{20, 250, 100.5f}, "de 5 a 100 °F"}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::to_string(caso.o.tiempoProcesoMin) + " " + std::to_string(caso.o.trefF) + " " +
                      std::to_string(caso.o.zF));

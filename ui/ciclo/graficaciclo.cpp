@@ -152,6 +152,9 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     s.presionEsquema = estados_->agregaSerie(
         QStringLiteral("Presión (esquemática)"), kPresion, true, true);
     s.presion = estados_->agregaSerie(QStringLiteral("Presión absoluta"), kPresion, false, true);
+    // The two dashed lines share one entry: five names do not fit the chart's
+    // width once a product adds its line.
+    estados_->leyendaDiscontinuas(QStringLiteral("Tramos esquemáticos"));
     s.f0 = letalidad_->agregaSerie(QStringLiteral("F0 acumulado"), kF0, false, false);
     s.nivel = letalidad_->agregaSerie(QStringLiteral("Nivel de agua (enfriamiento)"), kNivel, false, true);
     letalidad_->tituloEjes(QStringLiteral("F0 (min)"), QStringLiteral("Nivel (cm)"));
