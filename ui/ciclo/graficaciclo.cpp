@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineSeries>
@@ -37,6 +36,7 @@
 #include "ui/comun/guardado.h"
 #include "ui/ciclo/graficaetapas.h"
 #include "ui/comun/interaccion.h"
+#include "ui/comun/tablaetapas.h"
 #include "ui/producto/panelproducto.h"
 
 using autoclave::EtapaCiclo;
@@ -171,21 +171,8 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     columna->addWidget(estados_, 3);
     columna->addWidget(letalidad_, 2);
 
-    tabla_ = new QTableWidget(5, 4);
-    tabla_->setObjectName(QStringLiteral("tablaF0"));
-    tabla_->setAccessibleName(QStringLiteral("F0 por etapa"));
-    tabla_->setHorizontalHeaderLabels(
-        {QStringLiteral("Etapa"), QStringLiteral("Inicio"), QStringLiteral("Fin"), QStringLiteral("F0")});
-    tabla_->verticalHeader()->hide();
-    // Tab leaves the table for the next control; the arrows move between cells.
-    tabla_->setTabKeyNavigation(false);
-    tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabla_->setSelectionMode(QAbstractItemView::NoSelection);
-    tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tabla_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    tabla_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tabla_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tabla_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    tabla_ = tablaEtapas(5, {QStringLiteral("Etapa"), QStringLiteral("Inicio"), QStringLiteral("Fin"), QStringLiteral("F0")},
+                         QStringLiteral("tablaF0"), QStringLiteral("F0 por etapa"));
 
     auto* nota = new QLabel(QStringLiteral(
         "F0 es la letalidad de la atmósfera del autoclave: una cota superior de la que recibe el punto de "
@@ -411,11 +398,7 @@ void GraficaCiclo::redibuja() {
         g->ajustaEjes();
     }
 
-    auto celda = [this](int fila, int col, const QString& texto) {
-        auto* item = new QTableWidgetItem(texto);
-        if (col > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        tabla_->setItem(fila, col, item);
-    };
+    auto celda = [this](int fila, int col, const QString& texto) { celdaEtapa(tabla_, fila, col, texto); };
     for (size_t i = 0; i < c.tramos.size(); ++i) {
         const autoclave::TramoCiclo& tr = c.tramos[i];
         const int fila = int(i);

@@ -4,7 +4,6 @@
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFormLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "ui/ciclo/graficaetapas.h"
 #include "ui/comun/fallos.h"
 #include "ui/comun/interaccion.h"
+#include "ui/comun/tablaetapas.h"
 
 using autoclave::UnidadesCiclo;
 
@@ -119,19 +119,8 @@ PanelProducto::PanelProducto(Interaccion& io, GraficaEtapas* estados, GraficaEta
 
     penetracion_ = new QLabel;
     penetracion_->setObjectName(QStringLiteral("penetracion"));
-    tabla_ = new QTableWidget(5, 3);
-    tabla_->setObjectName(QStringLiteral("tablaF0Producto"));
-    tabla_->setAccessibleName(QStringLiteral("F0 por etapa del autoclave y del producto"));
-    tabla_->setHorizontalHeaderLabels({QStringLiteral("Etapa"), QStringLiteral("Autoclave"), QStringLiteral("Producto")});
-    tabla_->verticalHeader()->hide();
-    tabla_->setTabKeyNavigation(false);
-    tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabla_->setSelectionMode(QAbstractItemView::NoSelection);
-    tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tabla_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    tabla_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tabla_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tabla_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    tabla_ = tablaEtapas(5, {QStringLiteral("Etapa"), QStringLiteral("Autoclave"), QStringLiteral("Producto")},
+                         QStringLiteral("tablaF0Producto"), QStringLiteral("F0 por etapa del autoclave y del producto"));
     final_ = new QLabel;
     final_->setObjectName(QStringLiteral("temperaturaFinal"));
     final_->setWordWrap(true);
@@ -288,11 +277,7 @@ void PanelProducto::muestra(const autoclave::Ciclo& c, UnidadesCiclo u) {
     penetracion_->setText(QStringLiteral("fh = %1 min    jh = %2")
                               .arg(QString::number(double(r.penetracion.fhMin), 'f', 2),
                                    QString::number(double(r.penetracion.jh), 'f', 3)));
-    auto celda = [this](int fila, int col, const QString& texto) {
-        auto* item = new QTableWidgetItem(texto);
-        if (col > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        tabla_->setItem(fila, col, item);
-    };
+    auto celda = [this](int fila, int col, const QString& texto) { celdaEtapa(tabla_, fila, col, texto); };
     for (size_t i = 0; i < r.etapas.size() && i < c.tramos.size(); ++i) {
         celda(int(i), 0, qs(autoclave::nombreEtapaLegible(r.etapas[i].etapa)));
         celda(int(i), 1, f0Texto(c.tramos[i].f0));
