@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "apoyo.h"
+#include "apoyografica.h"
 #include "ui/ciclo/graficaciclo.h"
 #include "ui/ciclo/graficaetapas.h"
 
@@ -45,22 +46,7 @@ protected:
         if (m->isVisible()) m->hide();
         return qobject_cast<GraficaCiclo*>(ventana(q("GraficaCiclo")));
     }
-    template <class T>
-    T* en(GraficaCiclo* g, const char* nombre) {
-        T* w = g->findChild<T*>(q(nombre));
-        if (!w) ADD_FAILURE() << "no existe " << nombre;
-        return w;
-    }
-    QLineSeries* serie(GraficaCiclo* g, const char* grafica, const char* nombre) {
-        for (QAbstractSeries* s : en<GraficaEtapas>(g, grafica)->chart()->series())
-            if (s->name() == q(nombre)) return qobject_cast<QLineSeries*>(s);
-        ADD_FAILURE() << "no hay serie " << nombre;
-        return nullptr;
-    }
-    QString celda(GraficaCiclo* g, int fila, int col) {
-        QTableWidgetItem* i = en<QTableWidget>(g, "tablaF0")->item(fila, col);
-        return i ? i->text() : QString();
-    }
+    QString celda(GraficaCiclo* g, int fila, int col) { return ::celda(g, "tablaF0", fila, col); }
 };
 
 TEST_F(Grafica, SoloTrasUnaCorridaYUnaSolaVentana) {

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "apoyo.h"
+#include "apoyografica.h"
 #include "data/numeros.h"
 #include "tests/documento/poppler.h"
 #include "ui/ciclo/graficaciclo.h"
@@ -35,22 +36,6 @@ protected:
         clic(q("Command2"));
         form_->findChild<QAction*>(q("mnugraficaciclo"))->trigger();
         return qobject_cast<GraficaCiclo*>(ventana(q("GraficaCiclo")));
-    }
-    template <class T>
-    T* en(GraficaCiclo* g, const char* nombre) {
-        T* w = g->findChild<T*>(q(nombre));
-        if (!w) ADD_FAILURE() << "no existe " << nombre;
-        return w;
-    }
-    QLineSeries* serie(GraficaCiclo* g, const char* grafica, const char* nombre) {
-        for (QAbstractSeries* s : en<GraficaEtapas>(g, grafica)->chart()->series())
-            if (s->name() == q(nombre)) return qobject_cast<QLineSeries*>(s);
-        ADD_FAILURE() << "no hay serie " << nombre;
-        return nullptr;
-    }
-    QString celda(GraficaCiclo* g, const char* tabla, int fila, int col) {
-        QTableWidgetItem* i = en<QTableWidget>(g, tabla)->item(fila, col);
-        return i ? i->text() : QString();
     }
     void escribe(QDoubleSpinBox* caja, const char* texto) {
         caja->selectAll();
