@@ -5,24 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/caracteres.h"
+#include "cli/numerojson.h"
 #include "data/numeros.h"
 
 namespace autoclave::cli {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-// The shortest decimal that reads back as the same float, as a JSON number.
-Json numero(float x) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, x);
-    double d = 0;
-    std::from_chars(buf, r.ptr, d);
-    return d;
-}
-
-Json numero(const std::optional<float>& x) { return x ? numero(*x) : Json(nullptr); }
 
 // A number in fixed point with `decimales`, or in scientific notation with 4
 // decimals when that would not fit `ancho` columns: an F0 with Tref far
