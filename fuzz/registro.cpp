@@ -1,8 +1,12 @@
-// The logger-file reader on arbitrary bytes. The first byte chooses the
-// options (unit when no header names one, day/month order); the rest is the
-// file. A file is refused with ErrorEjecucion or read into series that hold
-// at least two readings each, at times that start at 0 and never go back,
-// on lines after the header in increasing order.
+// The logger-file reader and the analysis of what it reads, on arbitrary
+// bytes. The first byte chooses the options (unit when no header names one,
+// day/month order); the rest is the file. A file is refused with
+// ErrorEjecucion or read into series that hold at least two readings each,
+// at times that start at 0 and never go back, on lines after the header in
+// increasing order; their analysis gives finite F0s, a hold temperature
+// within the retort's readings and a come-up no later than the end of
+// heating, or refuses with ErrorEjecucion (a lethality that overflows).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +14,7 @@
 
 #include "data/error.h"
 #include "data/registro.h"
+#include "model/registro/analisis.h"
 
 using namespace autoclave;
 
@@ -40,6 +45,35 @@ void compruebaLectura(const Registro& r) {
     }
 }
 
+void compruebaAnalisis(const Registro& r) {
+    AnalisisRegistro a;
+    try {
+        a = analizaLecturas(r, {});
+    } catch (const ErrorEjecucion&) {
+        return;
+    }
+    exige(a.columnas.size() == r.series.size() && a.autoclave < a.columnas.size());
+    const SerieTemperatura& ret = r.series[a.autoclave];
+    double minimo = 1e300, maximo = -1e300;
+    for (float v : ret.valor) {
+        minimo = std::min(minimo, enFahrenheit(ret.unidad, v));
+        maximo = std::max(maximo, enFahrenheit(ret.unidad, v));
+    }
+    exige(a.trhF >= static_cast<float>(minimo) - 1e-3f && a.trhF <= static_cast<float>(maximo) + 1e-3f);
+    exige(a.cutMin >= 0 && a.cutMin <= a.finCalentamientoMin);
+    for (size_t k = 0; k < a.columnas.size(); ++k) {
+        const ResultadoColumna& c = a.columnas[k];
+        exige(std::isfinite(c.f0Min) && c.f0Min >= 0);
+        exige(c.autoclave == (k == a.autoclave));
+        exige(c.ajuste.has_value() == !c.autoclave && c.cumple.has_value() == !c.autoclave);
+        if (c.ajuste) {
+            exige(c.ajuste->fhMin.has_value() == c.ajuste->jh.has_value());
+            exige(c.ajuste->fhMin.has_value() == c.ajuste->motivo.empty());
+            if (c.ajuste->fhMin) exige(*c.ajuste->fhMin > 0 && std::isfinite(*c.ajuste->jh) && c.ajuste->lecturas >= 3);
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
@@ -51,7 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     opciones.fecha = (eleccion / 3) % 2 ? OrdenFecha::MesDia : OrdenFecha::DiaMes;
     const std::string contenido(reinterpret_cast<const char*>(datos) + 1, tamano - 1);
     try {
-        compruebaLectura(analizaRegistro(contenido, "registro.csv", opciones));
+        const Registro r = analizaRegistro(contenido, "registro.csv", opciones);
+        compruebaLectura(r);
+        compruebaAnalisis(r);
     } catch (const ErrorEjecucion&) {
     }
     return 0;
