@@ -84,7 +84,9 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw std::invalid_argument("falta el valor de " + op);
             return args[++i];
         };
-        if (op == "--help" || op == "-h") {
+        a.dadas.push_back(op);
+        if (leeOpcionRegistro(a.registro, op, valor)) {
+        } else if (op == "--help" || op == "-h") {
             a.ayuda = true;
         } else if (op == "--temperatura") {
             std::tie(a.temperatura, a.unidadTemperatura) = valorConUnidad(op, valor(), temperaturas, 2);
@@ -137,6 +139,7 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
         throw std::invalid_argument(e.what());
     }
     compruebaOpcionesBarrido(a);
+    compruebaOpcionesRegistro(a);
     return a;
 }
 
@@ -202,6 +205,27 @@ Estudio parametrico:
                         coma (por defecto): "," entre campos y "." decimal;
                         puntoycoma: ";" entre campos y "," decimal, como lo
                         abre directamente una hoja de calculo en espanol
+
+Registro de temperaturas medidas:
+  --registro ARCHIVO    lee el archivo de un registrador de datos o de una
+                        hoja de calculo (CSV o texto con coma, punto y coma
+                        o tabulador; UTF-8 o Windows-1252; hasta 20 MB) y
+                        calcula, sin simular, el F0 de cada columna de
+                        temperatura por el metodo general, la temperatura
+                        del autoclave TRh, el tiempo de subida, fh y jh de
+                        cada columna de producto y si cumple el F0 objetivo;
+                        con --json, el objeto "registro". Las temperaturas
+                        son las columnas cuyo encabezado nombra su unidad
+                        (°C, ºC, (C), °F, ºF, (F)).
+  --columna-autoclave N la N-esima columna de temperatura es el autoclave
+                        (por defecto, la de mayor temperatura maxima)
+  --unidad-registro C|F unidad de todas las columnas numericas cuando ningun
+                        encabezado nombra una
+  --fecha dma|mda       orden de dia y mes de las fechas nn/nn/aa que el
+                        archivo deja abierto (por defecto dma)
+  --f0-objetivo MIN     F0 que debe recibir cada producto (por defecto 3)
+  --tref y --z          como en el ciclo
+  Las opciones de la simulacion no se usan con --registro.
 
 El separador decimal es "." (tambien se acepta ",").
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/argumentos_registro.h"
 #include "model/ciclo/ciclo.h"
 
 namespace autoclave::cli {
@@ -30,6 +31,9 @@ struct Argumentos {
     bool aspersoresAmbos = false;      // --aspersores ambos: open, then closed
     bool separadorPuntoYComa = false;  // --separador puntoycoma
     bool temperaturaDada = false;      // --temperatura was given
+    // --registro: a logger's file of measured temperatures, read instead of a run.
+    ArgumentosRegistro registro;
+    std::vector<std::string> dadas;    // the options given, in order
 };
 
 // Raises std::invalid_argument with a Spanish message on a bad argument.

@@ -8,6 +8,7 @@
 #include "cli/barrido_cli.h"
 #include "cli/informe_pdf.h"
 #include "cli/operador_cli.h"
+#include "cli/registro_cli.h"
 #include "cli/salida.h"
 #include "cli/salidaciclo.h"
 #include "data/carpeta.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     fijaCarpetaPrograma(carpetaDelPrograma(argc > 0 ? argv[0] : "", ruta ? ruta : ""));
 
     if (args.barrido) return cli::ejecutaBarrido(args, std::cout, std::cerr);
+    if (args.registro.archivo) return cli::ejecutaRegistro(args, std::cout, std::cerr);
 
     EstadoSim est;
     est.ros = args.soloCorrelaciones ? 0 : 1;

@@ -1,0 +1,30 @@
+#pragma once
+// The options of autoclave-cli for a logger's file of measured temperatures.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/registro.h"
+
+namespace autoclave::cli {
+
+struct Argumentos;
+
+struct ArgumentosRegistro {
+    std::optional<std::string> archivo;     // --registro FILE
+    std::optional<int> columnaAutoclave;     // --columna-autoclave N, 1-based among the temperature columns
+    std::optional<UnidadRegistro> unidad;    // --unidad-registro C|F
+    std::optional<OrdenFecha> fecha;         // --fecha dma|mda
+    std::optional<float> f0Objetivo;         // --f0-objetivo MIN
+};
+
+// Reads `op` when it is one of the log's options, taking its value from
+// `valor`; false when it is not one of them. Raises std::invalid_argument
+// for a value that is not valid.
+bool leeOpcionRegistro(ArgumentosRegistro& r, const std::string& op, const std::function<std::string()>& valor);
+
+// The log's options without --registro, and the run's options with it, are
+// refused with std::invalid_argument; so is a target F0 out of range.
+void compruebaOpcionesRegistro(const Argumentos& a);
+
+}  // namespace autoclave::cli

@@ -1,0 +1,53 @@
+#include "cli/registro_cli.h"
+
+#include "cli/salidaregistro.h"
+#include "data/error.h"
+#include "data/fallo.h"
+#include "data/registro.h"
+#include "model/registro/analisis.h"
+
+namespace autoclave::cli {
+
+int ejecutaRegistro(const Argumentos& args, std::ostream& salida, std::ostream& errores) {
+    const ArgumentosRegistro& r = args.registro;
+    OpcionesLectura lectura;
+    lectura.unidad = r.unidad;
+    if (r.fecha) lectura.fecha = *r.fecha;
+    OpcionesAnalisis opciones;
+    opciones.trefF = args.opcionesCiclo.trefF;
+    opciones.zF = args.opcionesCiclo.zF;
+    if (r.f0Objetivo) opciones.f0ObjetivoMin = *r.f0Objetivo;
+    if (r.columnaAutoclave) opciones.columnaAutoclave = *r.columnaAutoclave - 1;
+    std::string texto;
+    try {
+        const Registro registro = leeRegistro(*r.archivo, lectura);
+        // A column number beyond the file's is a bad argument, known only now.
+        try {
+            validaOpciones(opciones, registro.series.size());
+        } catch (const ErrorEjecucion& e) {
+            errores << "autoclave-cli: " << e.what() << "\nUse --help para ver las opciones.\n";
+            return 2;
+        }
+        const AnalisisRegistro a = analizaLecturas(registro, opciones);
+        if (args.json) {
+            texto = registroJson(a) + "\n";
+        } else {
+            for (const std::string& linea : tablaRegistro(registro, a)) texto += linea + "\n";
+        }
+    } catch (const ErrorEjecucion& e) {
+        errores << "ERROR: " << e.what() << "\n";
+        return 1;
+    } catch (...) {
+        errores << "ERROR: " << describeFallo(std::current_exception()) << "\n";
+        return 1;
+    }
+    // Nothing is written until the whole result is there.
+    salida << texto;
+    if (!salida.flush()) {
+        errores << "ERROR: no se pudo escribir la salida estándar\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace autoclave::cli
