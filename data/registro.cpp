@@ -15,7 +15,7 @@ namespace autoclave {
 namespace {
 
 bool vacia(const FilaTexto& f) {
-    return std::all_of(f.celdas.begin(), f.celdas.end(), [](const std::string& c) { return c.empty(); });
+    return std::all_of(f.celdas.begin(), f.celdas.end(), [](std::string_view c) { return c.empty(); });
 }
 
 bool contiene(const std::string& texto, std::string_view parte) { return texto.find(parte) != std::string::npos; }
@@ -112,12 +112,12 @@ struct Lector {
         for (size_t i = 0; i < filas.size() && i < 200; ++i) {
             const FilaTexto& f = filas[i];
             if (vacia(f) || f.celdas.size() < moda) continue;
-            const bool pareceDato = std::any_of(f.celdas.begin(), f.celdas.end(), [&](const std::string& c) {
+            const bool pareceDato = std::any_of(f.celdas.begin(), f.celdas.end(), [&](std::string_view c) {
                 return numeroDeCelda(c, r.comaDecimal) || leeFecha(c) || leeFechaHora(c) || leeHora(c, true);
             });
             if (pareceDato) continue;
-            const bool nombra = std::any_of(f.celdas.begin(), f.celdas.end(), [](const std::string& c) {
-                return unidadDelEncabezado(c) || diceFecha(enMinusculas(c)) || diceHora(enMinusculas(c));
+            const bool nombra = std::any_of(f.celdas.begin(), f.celdas.end(), [](std::string_view c) {
+                return unidadDelEncabezado(std::string(c)) || diceFecha(enMinusculas(c)) || diceHora(enMinusculas(c));
             });
             if (nombra) return i;
             if (!primera) primera = i;
@@ -140,12 +140,13 @@ Registro analizaRegistro(const std::string& bytes, const std::string& archivo, c
     if (!sep) l.falla(1, "no se reconoce el separador de columnas (coma, punto y coma o tabulador)");
     r.separador = *sep;
     r.comaDecimal = *sep != ',';
-    const std::vector<FilaTexto> filas = filasDelTexto(texto, *sep, archivo);
+    const TextoEnFilas enFilas = filasDelTexto(texto, *sep, archivo);
+    const std::vector<FilaTexto>& filas = enFilas.filas;
     const size_t iEncabezado = l.buscaEncabezado(filas);
     const FilaTexto& encabezado = filas[iEncabezado];
     r.lineaEncabezado = encabezado.linea;
     const size_t nc = encabezado.celdas.size();
-    for (const std::string& c : encabezado.celdas) r.columnas.push_back({c, PapelColumna::Ignorada, std::nullopt});
+    for (std::string_view c : encabezado.celdas) r.columnas.push_back({std::string(c), PapelColumna::Ignorada, std::nullopt});
 
     std::vector<const FilaTexto*> datos;
     for (size_t i = iEncabezado + 1; i < filas.size(); ++i) {
@@ -157,10 +158,9 @@ Registro analizaRegistro(const std::string& bytes, const std::string& archivo, c
     }
     if (datos.empty()) l.falla(r.lineaEncabezado, "no hay filas de datos después del encabezado");
     r.filas = static_cast<int>(datos.size());
-    for (size_t i = 0; i < datos.size() && i < static_cast<size_t>(kFilasMuestra); ++i) r.muestra.push_back(datos[i]->celdas);
-    auto celda = [&](const FilaTexto& f, size_t c) -> const std::string& {
-        static const std::string nada;
-        return c < f.celdas.size() ? f.celdas[c] : nada;
+    for (size_t i = 0; i < datos.size() && i < static_cast<size_t>(kFilasMuestra); ++i) r.muestra.emplace_back(datos[i]->celdas.begin(), datos[i]->celdas.end());
+    auto celda = [&](const FilaTexto& f, size_t c) -> std::string_view {
+        return c < f.celdas.size() ? f.celdas[c] : std::string_view();
     };
 
     // Columns by their header: temperatures by unit, then the time.
@@ -196,7 +196,7 @@ Registro analizaRegistro(const std::string& bytes, const std::string& archivo, c
         for (size_t c = 0; c < nc; ++c) {
             if (r.columnas[c].papel != PapelColumna::Ignorada || esNumeroDeFila(r.columnas[c].nombre)) continue;
             for (const FilaTexto* f : datos) {
-                const std::string& v = celda(*f, c);
+                const std::string_view v = celda(*f, c);
                 if (v.empty()) continue;
                 if (numeroDeCelda(v, r.comaDecimal)) {
                     r.columnas[c].papel = PapelColumna::Temperatura;
@@ -223,14 +223,14 @@ Registro analizaRegistro(const std::string& bytes, const std::string& archivo, c
     int forma = -1;  // 0 number, 1 elapsed h:m:s, 2 date and time, 3 date column + time column
     for (size_t i = 0; i < datos.size(); ++i) {
         const FilaTexto& f = *datos[i];
-        const std::string& v = celda(f, *cTiempo);
+        const std::string_view v = celda(f, *cTiempo);
         if (cFecha) {
-            const std::string& d = celda(f, *cFecha);
+            const std::string_view d = celda(f, *cFecha);
             if (v.empty() && d.empty()) continue;
             const auto fecha = leeFecha(d);
-            if (!fecha) l.fallaCelda(f.linea, *cFecha, "«" + d + "» no es una fecha");
+            if (!fecha) l.fallaCelda(f.linea, *cFecha, "«" + std::string(d) + "» no es una fecha");
             const auto hora = leeHora(v, false);
-            if (!hora) l.fallaCelda(f.linea, *cTiempo, "«" + v + "» no es una hora");
+            if (!hora) l.fallaCelda(f.linea, *cTiempo, "«" + std::string(v) + "» no es una hora");
             marcas[i] = Marca{fecha, *hora};
             forma = 3;
             continue;
@@ -257,7 +257,7 @@ Registro analizaRegistro(const std::string& bytes, const std::string& archivo, c
                 continue;
             }
         }
-        l.fallaCelda(f.linea, *cTiempo, "«" + v + "» no es un tiempo" +
+        l.fallaCelda(f.linea, *cTiempo, "«" + std::string(v) + "» no es un tiempo" +
                                             (forma == -1 ? std::string() : " con la forma de las filas anteriores"));
     }
     r.formatoTiempo = forma == 0   ? (factor == 1 ? "s" : "min")
@@ -307,14 +307,14 @@ Registro analizaRegistro(const std::string& bytes, const std::string& archivo, c
         s.columna = static_cast<int>(c + 1);
         s.unidad = *r.columnas[c].unidad;
         for (size_t i = 0; i < datos.size(); ++i) {
-            const std::string& v = celda(*datos[i], c);
+            const std::string_view v = celda(*datos[i], c);
             if (v.empty()) continue;
             const auto x = numeroDeCelda(v, r.comaDecimal);
-            if (!x) l.fallaCelda(datos[i]->linea, c, "«" + v + "» no es un número");
+            if (!x) l.fallaCelda(datos[i]->linea, c, "«" + std::string(v) + "» no es un número");
             if (!marcas[i]) l.fallaCelda(datos[i]->linea, *cTiempo, "la lectura no tiene tiempo");
             // Below absolute zero is not a temperature; a float must hold it.
             if (enFahrenheit(s.unidad, *x) < -459.67 || std::fabs(*x) > 1e6)
-                l.fallaCelda(datos[i]->linea, c, "«" + v + "» no es una temperatura posible");
+                l.fallaCelda(datos[i]->linea, c, "«" + std::string(v) + "» no es una temperatura posible");
             s.t.push_back(static_cast<float>(tiempos[i]));
             s.valor.push_back(static_cast<float>(*x));
             s.linea.push_back(datos[i]->linea);

@@ -45,13 +45,6 @@ bool esUtf8Valido(std::string_view s) {
 
 bool esBlanco(char c) { return c == ' ' || c == '\t'; }
 
-std::string recorta(std::string s) {
-    size_t a = 0, b = s.size();
-    while (a < b && esBlanco(s[a])) ++a;
-    while (b > a && esBlanco(s[b - 1])) --b;
-    return s.substr(a, b - a);
-}
-
 }  // namespace
 
 std::string textoUtf8(const std::string& bytes) {
@@ -61,30 +54,30 @@ std::string textoUtf8(const std::string& bytes) {
     return cp1252AUtf8(bytes);
 }
 
-std::vector<FilaTexto> filasDelTexto(std::string_view texto, char separador, const std::string& archivo,
-                                     bool tolerante) {
-    std::vector<FilaTexto> filas;
+TextoEnFilas filasDelTexto(std::string_view texto, char separador, const std::string& archivo, bool tolerante) {
+    TextoEnFilas r;
     const size_t n = texto.size();
     size_t i = 0;
     int linea = 1;
+    auto recortada = [&](size_t a, size_t b) {
+        while (a < b && esBlanco(texto[a])) ++a;
+        while (b > a && esBlanco(texto[b - 1])) --b;
+        return texto.substr(a, b - a);
+    };
     while (i < n) {
         FilaTexto fila;
         fila.linea = linea;
-        std::string celda;
-        bool citada = false;  // the cell had quotes: its content is kept as written
         for (;;) {
-            if (i >= n) {
-                fila.celdas.push_back(citada ? celda : recorta(celda));
-                break;
-            }
-            const char c = texto[i];
-            if (c == '"' && !citada && std::all_of(celda.begin(), celda.end(), esBlanco)) {
+            // One cell, from i to the separator or the line end.
+            size_t inicio = i;
+            while (i < n && esBlanco(texto[i]) && texto[i] != separador) ++i;
+            std::string_view celda;
+            if (i < n && texto[i] == '"') {
                 // A quoted cell: "" stands for one quote; separators and line
-                // ends inside are text.
-                celda.clear();
-                citada = true;
+                // ends inside are text; text after the closing quote joins it.
                 const int abierta = linea;
-                ++i;
+                const size_t desde = ++i;
+                std::string* propia = nullptr;
                 for (;;) {
                     if (i >= n) {
                         if (!tolerante)
@@ -95,39 +88,44 @@ std::vector<FilaTexto> filasDelTexto(std::string_view texto, char separador, con
                     const char d = texto[i];
                     if (d == '"') {
                         if (i + 1 < n && texto[i + 1] == '"') {
-                            celda += '"';
+                            if (!propia) propia = &r.propias.emplace_back(texto.substr(desde, i - desde));
+                            *propia += '"';
                             i += 2;
                             continue;
                         }
-                        ++i;
                         break;
                     }
                     if (d == '\n' || (d == '\r' && (i + 1 >= n || texto[i + 1] != '\n'))) ++linea;
-                    celda += d;
+                    if (propia) *propia += d;
                     ++i;
                 }
-                continue;
+                const size_t hasta = i;
+                if (i < n) ++i;  // the closing quote
+                const size_t resto = i;
+                while (i < n && texto[i] != separador && texto[i] != '\n' && texto[i] != '\r') ++i;
+                if (resto < i) {
+                    if (!propia) propia = &r.propias.emplace_back(texto.substr(desde, hasta - desde));
+                    *propia += texto.substr(resto, i - resto);
+                }
+                celda = propia ? std::string_view(*propia) : texto.substr(desde, hasta - desde);
+            } else {
+                while (i < n && texto[i] != separador && texto[i] != '\n' && texto[i] != '\r') ++i;
+                celda = recortada(inicio, i);
             }
-            if (c == separador) {
-                fila.celdas.push_back(citada ? celda : recorta(celda));
-                celda.clear();
-                citada = false;
+            fila.celdas.push_back(celda);
+            if (i < n && texto[i] == separador) {
                 ++i;
                 continue;
             }
-            if (c == '\n' || c == '\r') {
-                fila.celdas.push_back(citada ? celda : recorta(celda));
-                i += (c == '\r' && i + 1 < n && texto[i + 1] == '\n') ? 2 : 1;
+            if (i < n) {  // a line end
+                i += (texto[i] == '\r' && i + 1 < n && texto[i + 1] == '\n') ? 2 : 1;
                 ++linea;
-                break;
             }
-            // Text after a closing quote joins the cell.
-            celda += c;
-            ++i;
+            break;
         }
-        filas.push_back(std::move(fila));
+        r.filas.push_back(std::move(fila));
     }
-    return filas;
+    return r;
 }
 
 std::optional<char> detectaSeparador(std::string_view texto) {
@@ -144,10 +142,10 @@ std::optional<char> detectaSeparador(std::string_view texto) {
     // In order of preference when two split equally well: a decimal comma
     // splits a semicolon-separated row too.
     for (char sep : {'\t', ';', ','}) {
-        const std::vector<FilaTexto> filas = filasDelTexto(muestra, sep, "", true);
+        const TextoEnFilas filas = filasDelTexto(muestra, sep, "", true);
         std::map<size_t, size_t> veces;
-        for (const FilaTexto& f : filas) {
-            const bool vacia = std::all_of(f.celdas.begin(), f.celdas.end(), [](const std::string& c) { return c.empty(); });
+        for (const FilaTexto& f : filas.filas) {
+            const bool vacia = std::all_of(f.celdas.begin(), f.celdas.end(), [](std::string_view c) { return c.empty(); });
             if (!vacia && f.celdas.size() >= 2) ++veces[f.celdas.size()];
         }
         size_t cuenta = 0;

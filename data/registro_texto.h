@@ -1,6 +1,7 @@
 #pragma once
 // The text layer of a logger's file: encoding, rows and cells as in RFC 4180,
 // the separator and the numbers of its cells.
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,15 +14,21 @@ namespace autoclave {
 std::string textoUtf8(const std::string& bytes);
 
 struct FilaTexto {
-    int linea = 0;                    // line where the row starts
-    std::vector<std::string> celdas;  // unquoted; unquoted cells trimmed of blanks
+    int linea = 0;                         // line where the row starts
+    std::vector<std::string_view> celdas;  // unquoted; unquoted cells trimmed of blanks
+};
+
+// The cells view the text they were read from, or `propias` for the quoted
+// ones that had to be rewritten ("" inside): both must outlive the rows.
+struct TextoEnFilas {
+    std::vector<FilaTexto> filas;
+    std::deque<std::string> propias;
 };
 
 // The rows of `texto` separated by `separador`; LF, CR LF or CR end a row
 // outside quotes. A quote left open raises ErrorEjecucion naming `archivo`
 // and the line where it opened, unless `tolerante` (then it closes at the end).
-std::vector<FilaTexto> filasDelTexto(std::string_view texto, char separador, const std::string& archivo,
-                                     bool tolerante = false);
+TextoEnFilas filasDelTexto(std::string_view texto, char separador, const std::string& archivo, bool tolerante = false);
 
 // The separator of the first rows of `texto`: tab, semicolon or comma, the
 // one that splits most of them into the same number (two or more) of cells;

@@ -30,6 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
         const Argumentos a = leeArgumentos(args);
         for (int u : {a.unidadTemperatura, a.unidadAmbiente, a.unidadPresion}) exige(u >= 0 && u <= 2);
         for (const std::string* n : {&a.temperatura, &a.ambiente, &a.presion}) exige(!n->empty());
+        const ArgumentosRegistro& r = a.registro;
+        if (r.columnaAutoclave) exige(*r.columnaAutoclave >= 1);
+        if (r.f0Objetivo) exige(*r.f0Objetivo > 0 && *r.f0Objetivo <= 1000);
+        if (!r.archivo) exige(!r.columnaAutoclave && !r.unidad && !r.fecha && !r.f0Objetivo);
     } catch (const std::invalid_argument&) {
     }
     return 0;

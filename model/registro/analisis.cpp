@@ -55,8 +55,12 @@ void validaOpciones(const OpcionesAnalisis& o, size_t series) {
 double f0Trapecios(const std::vector<double>& tS, const std::vector<double>& tempF, double trefF, double zF) {
     const Letalidad l{trefF, zF};
     double f = 0;
-    for (size_t i = 1; i < tS.size(); ++i)
-        f += (tS[i] - tS[i - 1]) / 60.0 * (tasaLetal(l, tempF[i - 1]) + tasaLetal(l, tempF[i])) / 2;
+    double anterior = tS.empty() ? 0 : tasaLetal(l, tempF[0]);
+    for (size_t i = 1; i < tS.size(); ++i) {
+        const double tasa = tasaLetal(l, tempF[i]);
+        f += (tS[i] - tS[i - 1]) / 60.0 * (anterior + tasa) / 2;
+        anterior = tasa;
+    }
     return f;
 }
 
