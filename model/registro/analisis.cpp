@@ -15,6 +15,8 @@ namespace {
 constexpr double kBandaMantenimientoF = 2;
 // The retort has come up once it is within 1 °F of the hold temperature.
 constexpr double kMargenSubidaF = 1;
+// A rise above a thermocouple's noise and a room's drift: steam is on.
+constexpr double kSubidaVaporF = 5;
 
 double mediana(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -101,6 +103,12 @@ AnalisisRegistro analizaLecturas(const Registro& registro, const OpcionesAnalisi
         if (ret.tempF[i] < trh - kMargenSubidaF) continue;
         if (!cut) cut = ret.tMin[i];
         fin = ret.tMin[i];
+    }
+    for (size_t i = 1; i < ret.tempF.size(); ++i) {
+        if (ret.tempF[i] > ret.tempF.front() + kSubidaVaporF) {
+            a.inicioVaporMin = static_cast<float>(ret.tMin[i - 1]);
+            break;
+        }
     }
     a.trhF = static_cast<float>(trh);
     a.cutMin = static_cast<float>(cut.value_or(0));

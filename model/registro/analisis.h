@@ -45,6 +45,9 @@ struct AnalisisRegistro {
     float trhF = 0;                   // median of the retort readings within 2 °F of its maximum
     float cutMin = 0;                 // first time the retort reaches TRh − 1 °F
     float finCalentamientoMin = 0;    // last reading with the retort at or above TRh − 1 °F
+    // Steam on: the last reading before the retort first rises more than 5 °F
+    // above its first reading; where a simulated cycle's time 0 falls.
+    float inicioVaporMin = 0;
     std::vector<ResultadoColumna> columnas;  // in file order
 };
 

@@ -85,6 +85,7 @@ TEST(AnalisisRegistro, TemperaturaDeMantenimientoSubidaYFin) {
     EXPECT_FLOAT_EQ(a.trhF, 250.2f);
     EXPECT_FLOAT_EQ(a.cutMin, 3);
     EXPECT_FLOAT_EQ(a.finCalentamientoMin, 7);
+    EXPECT_FLOAT_EQ(a.inicioVaporMin, 0);  // 150 °F at 1 min is the first rise
     EXPECT_FLOAT_EQ(a.columnas[1].temperaturaMaximaF, 251);
     EXPECT_FLOAT_EQ(a.columnas[0].temperaturaInicialF, 70);
     EXPECT_FALSE(a.columnas[1].cumple.has_value());
@@ -101,6 +102,8 @@ TEST(AnalisisRegistro, TemperaturaDeMantenimientoSubidaYFin) {
     const AnalisisRegistro b = analizaLecturas(r, o);
     EXPECT_EQ(b.autoclave, 0u);
     EXPECT_FLOAT_EQ(b.trhF, 170);  // the can's top band is its maximum alone
+    // The can first passes 70 + 5 °F at 3 min (90 °F); 75 °F at 2 min is not above.
+    EXPECT_FLOAT_EQ(b.inicioVaporMin, 2);
 }
 
 // Verdict of the can's F0 0.92122777 min against targets on either side.
