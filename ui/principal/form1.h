@@ -22,6 +22,7 @@ class QMenu;
 class Ayuda;
 class GraficaCiclo;
 class Estudio;
+class VentanaRegistro;
 class Interaccion;
 class Opciones;
 namespace autoclave {
@@ -91,6 +92,7 @@ private:
     void abreVer();
     void muestraGraficaCiclo();
     void muestraEstudio();
+    void abreRegistro();
 
     Interaccion& io_;
     autoclave::EstadoSim est_;
@@ -114,4 +116,5 @@ private:
     QPointer<GraficaCiclo> grafica_;
     autoclave::EstadoSim estadoCorrida_;
     QPointer<Estudio> estudio_;
+    QPointer<VentanaRegistro> registro_;  // the measured log's window
 };

@@ -1,0 +1,23 @@
+// "Archivo" → "Abrir registro de temperaturas…": the main window opens a
+// logger's file in its own window, over the last completed run's cycle.
+#include "ui/comun/fallos.h"
+#include "ui/comun/interaccion.h"
+#include "ui/principal/form1.h"
+#include "ui/registro/ventanaregistro.h"
+
+void Form1::abreRegistro() {
+    const std::optional<QString> ruta =
+        io_.archivoAbrir(this, QStringLiteral("Abrir registro de temperaturas"),
+                         QStringLiteral("Registros de temperatura (*.csv *.txt *.tsv *.dat);;Todos los archivos (*)"));
+    if (!ruta) return;
+    if (!registro_) registro_ = new VentanaRegistro(io_);
+    std::optional<autoclave::Ciclo> ciclo;
+    const autoclave::OpcionesCiclo opciones = opcionesCiclo();
+    if (est_.ban > 0)
+        sinFallos(io_, this, [&] { ciclo = autoclave::calculaCiclo(estadoCorrida_, entradaCorrida_.aspersoresAbiertos, opciones); });
+    registro_->fijaCiclo(std::move(ciclo), opciones);
+    if (!registro_->abre(*ruta)) return;
+    registro_->show();
+    registro_->raise();
+    registro_->activateWindow();
+}

@@ -1,0 +1,348 @@
+#include "ui/registro/ventanaregistro.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "data/error.h"
+#include "documento/registro_pdf.h"
+#include "model/documento/documentoregistro.h"
+#include "ui/comun/fallos.h"
+#include "ui/comun/interaccion.h"
+#include "ui/registro/graficasregistro.h"
+
+namespace {
+
+using autoclave::PapelColumna;
+using autoclave::UnidadRegistro;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+const QColor kCumple(0xd8, 0xf0, 0xd8);
+const QColor kNoCumple(0xf8, 0xd8, 0xd4);
+
+// Roles a temperature column can take in the window.
+enum Papel { kAutoclave = 0, kProducto = 1, kIgnorar = 2 };
+
+QString textoPapel(const autoclave::ColumnaLeida& c) {
+    switch (c.papel) {
+        case PapelColumna::Tiempo: return QStringLiteral("Tiempo");
+        case PapelColumna::Fecha: return QStringLiteral("Fecha");
+        case PapelColumna::Hora: return QStringLiteral("Hora");
+        case PapelColumna::Temperatura:
+            return QStringLiteral("Temperatura (%1)")
+                .arg(c.unidad == UnidadRegistro::F ? QStringLiteral("ºF") : QStringLiteral("ºC"));
+        case PapelColumna::Ignorada: break;
+    }
+    return QStringLiteral("No se usa");
+}
+
+QDoubleSpinBox* numero(double min, double max, double valor, const QString& sufijo, const char* nombre,
+                       const QString& accesible) {
+    auto* n = new QDoubleSpinBox;
+    n->setObjectName(QLatin1String(nombre));
+    n->setRange(min, max);
+    n->setDecimals(1);
+    n->setValue(valor);
+    n->setSuffix(sufijo);
+    n->setAccessibleName(accesible);
+    n->setKeyboardTracking(false);
+    return n;
+}
+
+QTableWidget* tabla(const char* nombre, const QString& accesible) {
+    auto* t = new QTableWidget;
+    t->setObjectName(QLatin1String(nombre));
+    t->setAccessibleName(accesible);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->verticalHeader()->setVisible(false);
+    return t;
+}
+
+}  // namespace
+
+VentanaRegistro::VentanaRegistro(Interaccion& io) : io_(io) {
+    setObjectName(QStringLiteral("VentanaRegistro"));
+    setWindowTitle(QStringLiteral("Registro de temperaturas"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    archivo_ = new QLabel;
+    archivo_->setObjectName(QStringLiteral("archivoRegistro"));
+    archivo_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    unidadSin_ = new QComboBox;
+    unidadSin_->setObjectName(QStringLiteral("unidadRegistro"));
+    unidadSin_->addItems({QStringLiteral("la del encabezado"), QStringLiteral("ºC"), QStringLiteral("ºF")});
+    unidadSin_->setAccessibleName(QStringLiteral("Unidad cuando el encabezado no la dice"));
+    unidadSin_->setAccessibleDescription(unidadSin_->accessibleName());
+    fecha_ = new QComboBox;
+    fecha_->setObjectName(QStringLiteral("ordenFecha"));
+    fecha_->addItems({QStringLiteral("día/mes/año"), QStringLiteral("mes/día/año")});
+    fecha_->setAccessibleName(QStringLiteral("Orden de las fechas"));
+    fecha_->setAccessibleDescription(fecha_->accessibleName());
+    tref_ = numero(autoclave::kTrefMin, autoclave::kTrefMax, 250, QStringLiteral(" ºF"), "tref",
+                   QStringLiteral("Temperatura de referencia Tref en grados Fahrenheit"));
+    z_ = numero(autoclave::kZMin, autoclave::kZMax, 18, QStringLiteral(" ºF"), "z",
+                QStringLiteral("Valor z en grados Fahrenheit"));
+    objetivo_ = numero(0.1, autoclave::kF0ObjetivoMax, 3, QStringLiteral(" min"), "f0Objetivo",
+                       QStringLiteral("F0 objetivo en minutos"));
+    exportar_ = new QPushButton(QStringLiteral("Exportar &PDF…"));
+    exportar_->setObjectName(QStringLiteral("exportarPdf"));
+    exportar_->setEnabled(false);
+
+    auto* opciones = new QHBoxLayout;
+    auto etiqueta = [&](const QString& texto, QWidget* de) {
+        auto* l = new QLabel(texto);
+        l->setBuddy(de);
+        opciones->addWidget(l);
+        opciones->addWidget(de);
+        opciones->addSpacing(10);
+    };
+    etiqueta(QStringLiteral("&Unidad sin encabezado:"), unidadSin_);
+    etiqueta(QStringLiteral("&Fechas:"), fecha_);
+    etiqueta(QStringLiteral("T&ref:"), tref_);
+    etiqueta(QStringLiteral("&z:"), z_);
+    etiqueta(QStringLiteral("F0 &objetivo:"), objetivo_);
+    opciones->addStretch(1);
+    opciones->addWidget(exportar_);
+
+    vista_ = tabla("vistaPrevia", QStringLiteral("Primeras filas del registro"));
+    columnas_ = tabla("columnasTemperatura", QStringLiteral("Columnas de temperatura: unidad y papel"));
+    columnas_->setColumnCount(3);
+    columnas_->setHorizontalHeaderLabels({QStringLiteral("Columna"), QStringLiteral("Unidad"), QStringLiteral("Papel")});
+    columnas_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    resumen_ = new QLabel;
+    resumen_->setObjectName(QStringLiteral("resumen"));
+    resumen_->setWordWrap(true);
+    resultados_ = tabla("resultados", QStringLiteral("Resultados por columna"));
+    resultados_->horizontalHeader()->setStretchLastSection(true);
+
+    auto* marcoVista = new QGroupBox(QStringLiteral("Vista previa"));
+    auto* v1 = new QVBoxLayout(marcoVista);
+    v1->addWidget(vista_, 3);
+    v1->addWidget(columnas_, 2);
+    auto* marcoResultados = new QGroupBox(QStringLiteral("Resultados"));
+    auto* v2 = new QVBoxLayout(marcoResultados);
+    v2->addWidget(resumen_);
+    v2->addWidget(resultados_, 1);
+    auto* arriba = new QSplitter(Qt::Horizontal);
+    arriba->addWidget(marcoVista);
+    arriba->addWidget(marcoResultados);
+    arriba->setStretchFactor(0, 1);
+    arriba->setStretchFactor(1, 1);
+    graficas_ = new GraficasRegistro;
+    auto* vertical = new QSplitter(Qt::Vertical);
+    vertical->addWidget(arriba);
+    vertical->addWidget(graficas_);
+    vertical->setStretchFactor(0, 2);
+    vertical->setStretchFactor(1, 3);
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(archivo_);
+    raiz->addLayout(opciones);
+    raiz->addWidget(vertical, 1);
+    resize(1180, 860);
+
+    connect(unidadSin_, &QComboBox::activated, this, [this] { relee(); });
+    connect(fecha_, &QComboBox::activated, this, [this] { relee(); });
+    for (QDoubleSpinBox* n : {tref_, z_, objetivo_})
+        connect(n, &QDoubleSpinBox::valueChanged, this, [this] { recalcula(); });
+    connect(exportar_, &QPushButton::clicked, this, &VentanaRegistro::exportaPdfClic);
+}
+
+void VentanaRegistro::fijaCiclo(std::optional<autoclave::Ciclo> ciclo, const autoclave::OpcionesCiclo& opciones) {
+    ciclo_ = std::move(ciclo);
+    for (QDoubleSpinBox* n : {tref_, z_}) n->blockSignals(true);
+    tref_->setValue(opciones.trefF);
+    z_->setValue(opciones.zF);
+    for (QDoubleSpinBox* n : {tref_, z_}) n->blockSignals(false);
+    if (registro_) recalcula();
+}
+
+autoclave::OpcionesLectura VentanaRegistro::opcionesLectura() const {
+    autoclave::OpcionesLectura o;
+    if (unidadSin_->currentIndex() == 1) o.unidad = UnidadRegistro::C;
+    if (unidadSin_->currentIndex() == 2) o.unidad = UnidadRegistro::F;
+    o.fecha = fecha_->currentIndex() == 1 ? autoclave::OrdenFecha::MesDia : autoclave::OrdenFecha::DiaMes;
+    return o;
+}
+
+bool VentanaRegistro::abre(const QString& ruta) {
+    std::optional<autoclave::Registro> leido;
+    if (!sinFallos(io_, this, [&] { leido = autoclave::leeRegistro(ruta.toStdString(), opcionesLectura()); }))
+        return false;
+    ruta_ = ruta;
+    registro_ = std::move(leido);
+    archivo_->setText(QStringLiteral("%1 — %2 filas, tiempo en %3, separador «%4»")
+                          .arg(QDir::toNativeSeparators(ruta))
+                          .arg(registro_->filas)
+                          .arg(qs(registro_->formatoTiempo))
+                          .arg(registro_->separador == '\t' ? QStringLiteral("tabulador") : QString(QChar(registro_->separador))));
+    llenaVista();
+    llenaColumnas();
+    recalcula();
+    return true;
+}
+
+void VentanaRegistro::relee() {
+    if (!ruta_.isEmpty()) abre(ruta_);
+}
+
+void VentanaRegistro::llenaVista() {
+    const autoclave::Registro& r = *registro_;
+    vista_->clear();
+    vista_->setColumnCount(static_cast<int>(r.columnas.size()));
+    vista_->setRowCount(static_cast<int>(r.muestra.size()));
+    QStringList cabecera;
+    for (const autoclave::ColumnaLeida& c : r.columnas) cabecera << qs(c.nombre) + QChar('\n') + textoPapel(c);
+    vista_->setHorizontalHeaderLabels(cabecera);
+    for (size_t i = 0; i < r.muestra.size(); ++i)
+        for (size_t j = 0; j < r.muestra[i].size(); ++j)
+            vista_->setItem(static_cast<int>(i), static_cast<int>(j), new QTableWidgetItem(qs(r.muestra[i][j])));
+    vista_->resizeColumnsToContents();
+}
+
+void VentanaRegistro::llenaColumnas() {
+    const autoclave::Registro& r = *registro_;
+    columnas_->setRowCount(static_cast<int>(r.series.size()));
+    // The hottest column starts as the retort, as the analysis chooses it.
+    size_t caliente = 0;
+    double maximo = -1e300;
+    for (size_t k = 0; k < r.series.size(); ++k)
+        for (float v : r.series[k].valor)
+            if (autoclave::enFahrenheit(r.series[k].unidad, v) > maximo)
+                maximo = autoclave::enFahrenheit(r.series[k].unidad, v), caliente = k;
+    for (size_t k = 0; k < r.series.size(); ++k) {
+        const int fila = static_cast<int>(k);
+        columnas_->setItem(fila, 0, new QTableWidgetItem(qs(r.series[k].nombre)));
+        auto* unidad = new QComboBox;
+        unidad->setObjectName(QStringLiteral("unidad_%1").arg(k));
+        unidad->addItems({QStringLiteral("ºC"), QStringLiteral("ºF")});
+        unidad->setCurrentIndex(r.series[k].unidad == UnidadRegistro::F ? 1 : 0);
+        unidad->setAccessibleName(QStringLiteral("Unidad de %1").arg(qs(r.series[k].nombre)));
+        auto* papel = new QComboBox;
+        papel->setObjectName(QStringLiteral("papel_%1").arg(k));
+        papel->addItems({QStringLiteral("Autoclave"), QStringLiteral("Producto"), QStringLiteral("No usar")});
+        papel->setCurrentIndex(k == caliente ? kAutoclave : kProducto);
+        papel->setAccessibleName(QStringLiteral("Papel de %1").arg(qs(r.series[k].nombre)));
+        columnas_->setCellWidget(fila, 1, unidad);
+        columnas_->setCellWidget(fila, 2, papel);
+        connect(unidad, &QComboBox::activated, this, [this] { recalcula(); });
+        connect(papel, &QComboBox::activated, this, [this, k](int elegido) {
+            // One retort: choosing another one makes the former a product.
+            if (elegido == kAutoclave)
+                for (int f = 0; f < columnas_->rowCount(); ++f)
+                    if (auto* otro = qobject_cast<QComboBox*>(columnas_->cellWidget(f, 2));
+                        otro && f != static_cast<int>(k) && otro->currentIndex() == kAutoclave)
+                        otro->setCurrentIndex(kProducto);
+            recalcula();
+        });
+    }
+    columnas_->resizeColumnsToContents();
+}
+
+void VentanaRegistro::recalcula() {
+    if (!registro_) return;
+    sinFallos(io_, this, [&] {
+        autoclave::Registro usado = *registro_;
+        usado.series.clear();
+        autoclave::OpcionesAnalisis o;
+        o.trefF = static_cast<float>(tref_->value());
+        o.zF = static_cast<float>(z_->value());
+        o.f0ObjetivoMin = static_cast<float>(objetivo_->value());
+        for (size_t k = 0; k < registro_->series.size(); ++k) {
+            const int fila = static_cast<int>(k);
+            const int papel = qobject_cast<QComboBox*>(columnas_->cellWidget(fila, 2))->currentIndex();
+            if (papel == kIgnorar) continue;
+            autoclave::SerieTemperatura s = registro_->series[k];
+            s.unidad = qobject_cast<QComboBox*>(columnas_->cellWidget(fila, 1))->currentIndex() == 1 ? UnidadRegistro::F
+                                                                                                     : UnidadRegistro::C;
+            if (papel == kAutoclave) o.columnaAutoclave = static_cast<int>(usado.series.size());
+            usado.series.push_back(std::move(s));
+        }
+        if (usado.series.empty())
+            throw autoclave::ErrorEjecucion("No queda ninguna columna de temperatura: elija el papel de alguna");
+        analisis_ = autoclave::analizaLecturas(usado, o);
+        usado_ = std::move(usado);
+    });
+    muestraResultados();
+}
+
+void VentanaRegistro::muestraResultados() {
+    exportar_->setEnabled(analisis_.has_value());
+    if (!analisis_) return;
+    const autoclave::AnalisisRegistro& a = *analisis_;
+    const autoclave::DocumentoRegistro d = autoclave::documentoRegistro(usado_, a, ciclo_ ? &*ciclo_ : nullptr);
+    resumen_->setText(QStringLiteral("TRh = %1 ºF    CUT = %2 min    Fin del calentamiento = %3 min    Vapor a los %4 min")
+                          .arg(a.trhF, 0, 'f', 1)
+                          .arg(a.cutMin, 0, 'f', 1)
+                          .arg(a.finCalentamientoMin, 0, 'f', 1)
+                          .arg(a.inicioVaporMin, 0, 'f', 1));
+    resultados_->clear();
+    resultados_->setColumnCount(static_cast<int>(d.columnas.size()));
+    resultados_->setRowCount(static_cast<int>(d.filas.size()));
+    QStringList cabecera;
+    for (const std::string& c : d.columnas) cabecera << qs(c);
+    resultados_->setHorizontalHeaderLabels(cabecera);
+    for (size_t i = 0; i < d.filas.size(); ++i) {
+        for (size_t j = 0; j < d.filas[i].size(); ++j) {
+            auto* celda = new QTableWidgetItem(qs(d.filas[i][j]));
+            if (j + 1 == d.filas[i].size() && d.cumple[i]) {
+                celda->setBackground(*d.cumple[i] ? kCumple : kNoCumple);
+                celda->setForeground(QColor(0x20, 0x20, 0x20));
+                QFont negrita = celda->font();
+                negrita.setBold(true);
+                celda->setFont(negrita);
+                const autoclave::ResultadoColumna& c = a.columnas[i];
+                celda->setToolTip(QStringLiteral("F0 %1 min %2 %3 min")
+                                      .arg(c.f0Min, 0, 'f', 2)
+                                      .arg(*c.cumple ? QStringLiteral("≥") : QStringLiteral("<"))
+                                      .arg(a.opciones.f0ObjetivoMin));
+            }
+            resultados_->setItem(static_cast<int>(i), static_cast<int>(j), celda);
+        }
+    }
+    resultados_->resizeColumnsToContents();
+    resultados_->setToolTip(qs([&] {
+        std::string notas;
+        for (const std::string& n : d.notas) notas += (notas.empty() ? "" : "\n") + n;
+        return notas;
+    }()));
+    graficas_->muestra(d);
+}
+
+bool VentanaRegistro::exportaPdf(const QString& ruta) {
+    if (!analisis_) return false;
+    const QByteArray bytes =
+        pdfRegistro(autoclave::documentoRegistro(usado_, *analisis_, ciclo_ ? &*ciclo_ : nullptr), QStringLiteral("Quelvaro"));
+    QString razon;
+    if (bytes.isEmpty()) {
+        razon = QStringLiteral("no se pudo preparar el documento PDF");
+    } else {
+        // Written whole to a temporary file and renamed over the old one.
+        QSaveFile archivo(ruta);
+        if (!archivo.open(QIODevice::WriteOnly) || archivo.write(bytes) != bytes.size() || !archivo.commit())
+            razon = archivo.errorString();
+    }
+    if (razon.isEmpty()) return true;
+    io_.mensaje(this, QStringLiteral("No se pudo guardar \"%1\": %2").arg(QDir::toNativeSeparators(ruta), razon),
+                QStringLiteral("ERROR"), true);
+    return false;
+}
+
+void VentanaRegistro::exportaPdfClic() {
+    const QString propuesto = QDir::home().filePath(QFileInfo(ruta_).completeBaseName() + QStringLiteral(".pdf"));
+    const std::optional<QString> ruta = io_.archivoGuardar(this, QStringLiteral("Exportar registro en PDF"), propuesto,
+                                                           QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf"));
+    if (ruta) exportaPdf(*ruta);
+}
