@@ -96,6 +96,7 @@ TEST_F(Registro, VistaPreviaResultadosYVeredicto) {
     const QColor verde = veredicto->background().color();
     EXPECT_GT(verde.green(), verde.red());
     EXPECT_NE(de<QLabel>(v, "resumen")->text().indexOf(q("TRh = 268.0 ºF")), -1);
+    revisaRecortes(v, "registro abierto");
 }
 
 // Roles and units chosen by the operator: another retort, a column left out,

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QEventLoop>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 
@@ -61,12 +63,32 @@ public:
         ini.close();
     }
     void pitido() override {}
+    // The log opened over the run: AUTOCLAVE_CAPTURAS_REGISTRO names it.
+    std::optional<QString> archivoAbrir(QWidget*, const QString&, const QString&) override {
+        const QString ruta = qEnvironmentVariable("AUTOCLAVE_CAPTURAS_REGISTRO");
+        if (ruta.isEmpty()) return std::nullopt;
+        return ruta;
+    }
 
     bool bien_ = true;
 
 private:
     QString dir_;
 };
+
+// The example log over the run's cycle, with a target of 2 min so that both
+// verdicts show, then its heat-penetration plot.
+bool capturaRegistro(Form1& ventana, const QString& dir) {
+    ventana.findChild<QAction*>(QStringLiteral("mnuregistro"))->trigger();
+    QWidget* registro = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("VentanaRegistro") && w->isVisible()) registro = w;
+    if (!registro) return false;
+    registro->findChild<QDoubleSpinBox*>(QStringLiteral("f0Objetivo"))->setValue(2);
+    bool bien = guarda(registro, dir + QStringLiteral("/registro.png"));
+    registro->findChild<QTabWidget*>(QStringLiteral("graficasRegistro"))->setCurrentIndex(1);
+    return guarda(registro, dir + QStringLiteral("/registro_penetracion.png")) && bien;
+}
 
 }  // namespace
 
@@ -116,6 +138,7 @@ int capturas(const QString& dir) {
         if (estudio->calculando()) fin.exec();
     }
     bien = estudio && guarda(estudio, dir + QStringLiteral("/estudio.png")) && bien;
+    if (qEnvironmentVariableIsSet("AUTOCLAVE_CAPTURAS_REGISTRO")) bien = capturaRegistro(ventana, dir) && bien;
     QApplication::closeAllWindows();
     return bien ? 0 : 1;
 }

@@ -23,6 +23,15 @@ const QColor kProductos[] = {QColor(0x1f, 0x5f, 0xa8), QColor(0x2e, 0x8b, 0x57),
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
+// About eight ticks in steps of 1, 2 or 5 × 10^n.
+double pasoRedondo(double rango) {
+    const double bruto = rango / 8;
+    const double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * potencia >= bruto) return m * potencia;
+    return 10 * potencia;
+}
+
 QChartView* vistaGrafica(const char* nombre, const QString& accesible) {
     auto* v = new QChartView(new QChart);
     v->setObjectName(QLatin1String(nombre));
@@ -102,9 +111,15 @@ void GraficasRegistro::muestra(const autoclave::DocumentoRegistro& d) {
         s->attachAxis(ejeX);
         s->attachAxis(ejeY);
     }
-    if (x1 > x0) ejeX->setRange(x0, x1);
+    // Ticks from steam on (0) in round steps, whatever the log's first reading.
+    if (x1 > x0) {
+        ejeX->setRange(x0, x1);
+        ejeX->setTickType(QValueAxis::TicksDynamic);
+        ejeX->setTickAnchor(0);
+        ejeX->setTickInterval(pasoRedondo(x1 - x0));
+        ejeX->setLabelFormat(QStringLiteral("%g"));
+    }
     if (y1 > y0) ejeY->setRange(std::floor((y0 - 5) / 10) * 10, std::ceil((y1 + 5) / 10) * 10);
-    ejeX->applyNiceNumbers();
 
     const QString antes = producto_->currentText();
     producto_->blockSignals(true);
@@ -134,6 +149,7 @@ void GraficasRegistro::muestraPenetracion() {
     auto* ejeY = new QLogValueAxis;
     ejeY->setBase(10);
     ejeY->setLabelFormat(QStringLiteral("%g"));
+    ejeY->setMinorTickCount(8);  // 2, 3, ... 9 in each decade, as on semi-log paper
     ejeY->setTitleText(qs(d_.ejeDeficit));
     c->addAxis(ejeX, Qt::AlignBottom);
     c->addAxis(ejeY, Qt::AlignLeft);

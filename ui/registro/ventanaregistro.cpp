@@ -99,6 +99,8 @@ VentanaRegistro::VentanaRegistro(Interaccion& io) : io_(io) {
     exportar_ = new QPushButton(QStringLiteral("Exportar &PDF…"));
     exportar_->setObjectName(QStringLiteral("exportarPdf"));
     exportar_->setEnabled(false);
+    // Room for the caption in every style, the access key's mark included.
+    exportar_->setMinimumWidth(exportar_->fontMetrics().horizontalAdvance(exportar_->text()) + 32);
 
     auto* opciones = new QHBoxLayout;
     auto etiqueta = [&](const QString& texto, QWidget* de) {
@@ -114,7 +116,6 @@ VentanaRegistro::VentanaRegistro(Interaccion& io) : io_(io) {
     etiqueta(QStringLiteral("&z:"), z_);
     etiqueta(QStringLiteral("F0 &objetivo:"), objetivo_);
     opciones->addStretch(1);
-    opciones->addWidget(exportar_);
 
     vista_ = tabla("vistaPrevia", QStringLiteral("Primeras filas del registro"));
     columnas_ = tabla("columnasTemperatura", QStringLiteral("Columnas de temperatura: unidad y papel"));
@@ -147,8 +148,11 @@ VentanaRegistro::VentanaRegistro(Interaccion& io) : io_(io) {
     vertical->setStretchFactor(0, 2);
     vertical->setStretchFactor(1, 3);
 
+    auto* cabecera = new QHBoxLayout;
+    cabecera->addWidget(archivo_, 1);
+    cabecera->addWidget(exportar_);
     auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(archivo_);
+    raiz->addLayout(cabecera);
     raiz->addLayout(opciones);
     raiz->addWidget(vertical, 1);
     resize(1180, 860);
@@ -184,7 +188,7 @@ bool VentanaRegistro::abre(const QString& ruta) {
     ruta_ = ruta;
     registro_ = std::move(leido);
     archivo_->setText(QStringLiteral("%1 — %2 filas, tiempo en %3, separador «%4»")
-                          .arg(QDir::toNativeSeparators(ruta))
+                          .arg(QDir::toNativeSeparators(QDir::cleanPath(ruta)))
                           .arg(registro_->filas)
                           .arg(qs(registro_->formatoTiempo))
                           .arg(registro_->separador == '\t' ? QStringLiteral("tabulador") : QString(QChar(registro_->separador))));
