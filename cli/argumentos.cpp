@@ -129,6 +129,7 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
             if (v != "coma" && v != "puntoycoma")
                 throw std::invalid_argument("--separador admite coma o puntoycoma, no " + v);
             a.separadorPuntoYComa = v == "puntoycoma";
+        } else if (leeOpcionProducto(op, valor, a.producto)) {
         } else {
             throw std::invalid_argument("argumento desconocido: " + op);
         }
@@ -140,6 +141,11 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
     }
     compruebaOpcionesBarrido(a);
     compruebaOpcionesRegistro(a);
+    compruebaOpcionesProducto(a.producto);
+    if (a.producto.modelo) {
+        if (a.barrido) throw std::invalid_argument("--producto no se usa con --barrido");
+        a.ciclo = true;  // the product goes through the cycle
+    }
     return a;
 }
 
@@ -188,6 +194,26 @@ Opciones (la unidad va pegada al numero, en mayusculas o minusculas):
                         (Windows-1252, fin de linea CR LF); con --barrido,
                         guarda el CSV en ARCHIVO en lugar de escribirlo
   --help                muestra esta ayuda
+
+Producto (implica --ciclo): el punto frio del producto durante el ciclo
+  --producto conduccion|conveccion
+                        conduccion: punto frio en el centro geometrico;
+                        conveccion: producto agitado, una sola temperatura
+  --envase CODIGO       lata normalizada: 211x300, 300x407, 303x406 (por
+                        defecto), 307x409, 401x411 o 603x700 (conduccion)
+  --diametro MM --altura MM
+                        cilindro de otras medidas (validas 10-400 mm)
+  --espesor MM          placa calentada por las dos caras: bolsas y
+                        bandejas (valido 2-100 mm)
+  --difusividad M2_S    difusividad termica, por ejemplo 1.5e-7 (por
+                        defecto; valida 0.5e-7 a 5e-7), conduccion
+  --fh MIN              fh del producto agitado (por defecto 10; valido
+                        0.5-500), conveccion
+  --temperatura-inicial VALOR
+                        temperatura inicial del producto en C, K o F (por
+                        defecto la ambiente; valida 32-212 ºF)
+  --f0-objetivo MIN     F0 que debe alcanzar el punto frio (por defecto 3;
+                        valido 0.1-60): da el tiempo de proceso necesario
 
 Estudio parametrico:
   --barrido DESDE:HASTA:PASO

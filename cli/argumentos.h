@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/argumentos_registro.h"
+#include "cli/argumentos_producto.h"
 #include "model/ciclo/ciclo.h"
 
 namespace autoclave::cli {
@@ -34,6 +35,8 @@ struct Argumentos {
     // --registro: a logger's file of measured temperatures, read instead of a run.
     ArgumentosRegistro registro;
     std::vector<std::string> dadas;    // the options given, in order
+    // --producto and its options: the cold spot through the cycle.
+    ArgumentosProducto producto;
 };
 
 // Raises std::invalid_argument with a Spanish message on a bad argument.

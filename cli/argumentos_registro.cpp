@@ -7,7 +7,7 @@
 #include "cli/argumentos.h"
 #include "data/error.h"
 #include "data/numeros.h"
-#include "model/registro/analisis.h"
+#include "model/producto/productociclo.h"
 
 namespace autoclave::cli {
 
@@ -22,6 +22,10 @@ std::string minusculas(std::string s) {
 constexpr std::array<const char*, 11> kOpcionesDeCorrida = {
     "--temperatura", "--ambiente", "--presion", "--aspersores", "--calores", "--salida",
     "--pdf", "--ciclo", "--tiempo-proceso", "--barrido", "--separador"};
+
+// The product's options besides the target F0.
+constexpr std::array<const char*, 8> kOpcionesDelProducto = {
+    "--producto", "--envase", "--diametro", "--altura", "--espesor", "--difusividad", "--fh", "--temperatura-inicial"};
 
 }  // namespace
 
@@ -42,37 +46,36 @@ bool leeOpcionRegistro(ArgumentosRegistro& r, const std::string& op, const std::
         const std::string v = minusculas(valor());
         if (v != "dma" && v != "mda") throw std::invalid_argument("--fecha admite dma o mda, no " + v);
         r.fecha = v == "dma" ? OrdenFecha::DiaMes : OrdenFecha::MesDia;
-    } else if (op == "--f0-objetivo") {
-        const std::string texto = valor();
-        const auto x = leeSingle(texto);
-        if (!x) throw std::invalid_argument("no es un número: --f0-objetivo " + texto);
-        r.f0Objetivo = *x;
     } else {
         return false;
     }
     return true;
 }
 
-void compruebaOpcionesRegistro(const Argumentos& a) {
-    const ArgumentosRegistro& r = a.registro;
+void compruebaOpcionesRegistro(Argumentos& a) {
+    ArgumentosRegistro& r = a.registro;
     if (!r.archivo) {
         if (r.columnaAutoclave) throw std::invalid_argument("--columna-autoclave solo se usa con --registro");
         if (r.unidad) throw std::invalid_argument("--unidad-registro solo se usa con --registro");
         if (r.fecha) throw std::invalid_argument("--fecha solo se usa con --registro");
-        if (r.f0Objetivo) throw std::invalid_argument("--f0-objetivo solo se usa con --registro");
         return;
     }
     for (const std::string& op : a.dadas)
         if (std::find(kOpcionesDeCorrida.begin(), kOpcionesDeCorrida.end(), op) != kOpcionesDeCorrida.end())
             throw std::invalid_argument(op + " no se usa con --registro: el registro se lee, no se simula");
+    r.f0Objetivo = a.producto.f0Objetivo;
     if (r.f0Objetivo) {
-        OpcionesAnalisis o;
-        o.f0ObjetivoMin = *r.f0Objetivo;
         try {
-            validaOpciones(o, 1);
+            validaF0Objetivo(*r.f0Objetivo);
         } catch (const ErrorEjecucion& e) {
             throw std::invalid_argument(e.what());
         }
+        // Without a product the target is the log's alone, not a product
+        // option given in vain; the other product options still need --producto.
+        const bool otraDelProducto = std::any_of(a.dadas.begin(), a.dadas.end(), [](const std::string& op) {
+            return std::find(kOpcionesDelProducto.begin(), kOpcionesDelProducto.end(), op) != kOpcionesDelProducto.end();
+        });
+        if (!otraDelProducto) a.producto.algunaDada = false;
     }
 }
 

@@ -15,7 +15,7 @@ struct ArgumentosRegistro {
     std::optional<int> columnaAutoclave;     // --columna-autoclave N, 1-based among the temperature columns
     std::optional<UnidadRegistro> unidad;    // --unidad-registro C|F
     std::optional<OrdenFecha> fecha;         // --fecha dma|mda
-    std::optional<float> f0Objetivo;         // --f0-objetivo MIN
+    std::optional<float> f0Objetivo;         // --f0-objetivo MIN, shared with the product's options
 };
 
 // Reads `op` when it is one of the log's options, taking its value from
@@ -24,7 +24,9 @@ struct ArgumentosRegistro {
 bool leeOpcionRegistro(ArgumentosRegistro& r, const std::string& op, const std::function<std::string()>& valor);
 
 // The log's options without --registro, and the run's options with it, are
-// refused with std::invalid_argument; so is a target F0 out of range.
-void compruebaOpcionesRegistro(const Argumentos& a);
+// refused with std::invalid_argument; so is a target F0 out of range. With
+// --registro, --f0-objetivo (read with the product's options) is the log's
+// target, with or without a product.
+void compruebaOpcionesRegistro(Argumentos& a);
 
 }  // namespace autoclave::cli

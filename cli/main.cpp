@@ -11,11 +11,13 @@
 #include "cli/registro_cli.h"
 #include "cli/salida.h"
 #include "cli/salidaciclo.h"
+#include "cli/salidaproducto.h"
 #include "data/carpeta.h"
 #include "data/error.h"
 #include "data/fallo.h"
 #include "model/simulacion/carga.h"
 #include "model/ciclo/ciclo.h"
+#include "model/producto/productociclo.h"
 #include "model/simulacion/informe.h"
 #include "model/simulacion/simular.h"
 
@@ -48,11 +50,15 @@ int main(int argc, char** argv) {
     fijaTiempoVenteo(est);
     cli::OperadorCli op(args);
     std::optional<Ciclo> ciclo;
+    std::optional<ProductoCiclo> producto;
     try {
         const EntradaSim entrada = leeEntradas(op);
         simular(est, op);
         if (args.salida) cli::guardaInforme(est, *args.salida);
         if (args.ciclo) ciclo = calculaCiclo(est, args.aspersoresAbiertos, args.opcionesCiclo);
+        if (args.producto.modelo)
+            producto = calculaProductoCiclo(*ciclo, cli::productoDe(args.producto, est.tempamb),
+                                            args.producto.f0Objetivo.value_or(kF0ObjetivoPorDefecto));
         if (args.pdf) cli::escribeInformePdf(est, entrada, op, args.opcionesCiclo, *args.pdf);
     } catch (const cli::FueraDeRango& f) {
         std::cerr << f.mensaje << "\n" << f.prompt << "\n";
@@ -70,12 +76,17 @@ int main(int argc, char** argv) {
         if (args.json) {
             std::string json = cli::comoJson(est, op.escritas());
             if (ciclo) json = cli::conCiclo(json, *ciclo);
+            if (producto) json = cli::conProducto(json, *producto);
             std::cout << json << "\n";
         } else {
             for (const std::string& linea : lineasInforme(est)) std::cout << linea << "\n";
             if (ciclo) {
                 std::cout << "\n";
                 for (const std::string& linea : cli::tablaCiclo(*ciclo)) std::cout << linea << "\n";
+            }
+            if (producto) {
+                std::cout << "\n";
+                for (const std::string& linea : cli::bloqueProducto(*producto)) std::cout << linea << "\n";
             }
         }
     } catch (...) {

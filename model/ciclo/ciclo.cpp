@@ -143,7 +143,15 @@ Ciclo calculaCiclo(const EstadoSim& est, bool abiertos, const OpcionesCiclo& opc
         [&](double) { return PuntoCiclo{0, EtapaCiclo::Proceso, static_cast<float>(tint), pProceso, {}, {}}; },
         [tasa = tasaLetal(let, tint)](double s0, double s1) { return tasa * (s1 - s0) / 60; });
 
-    auto curva = [&](double t) { return temperaturaEnfriando(est.temp, abiertos, t); };
+    // The cooling fits start a few ºF above the hold in part of their band;
+    // no retort heats up when its steam is shut off, so the curve is capped
+    // at the hold temperature. A curve that starts below it is a step down.
+    const float tope = static_cast<float>(tint);
+    auto curva = [&](double t) -> std::optional<float> {
+        const std::optional<float> T = temperaturaEnfriando(est.temp, abiertos, t);
+        if (!T) return std::nullopt;
+        return std::min(*T, tope);
+    };
     c.etapa(
         EtapaCiclo::Enfriamiento, tenfria, false,
         [&](double t) {

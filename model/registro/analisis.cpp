@@ -6,6 +6,7 @@
 #include "data/numeros.h"
 #include "model/ciclo/ciclo.h"
 #include "model/ciclo/letalidad.h"
+#include "model/producto/productociclo.h"
 
 namespace autoclave {
 
@@ -45,9 +46,7 @@ void validaOpciones(const OpcionesAnalisis& o, size_t series) {
     ciclo.trefF = o.trefF;
     ciclo.zF = o.zF;
     validaOpciones(ciclo);
-    if (!(o.f0ObjetivoMin > 0 && o.f0ObjetivoMin <= kF0ObjetivoMax))
-        throw ErrorEjecucion("F0 objetivo fuera de rango: " + textoDefecto(o.f0ObjetivoMin) +
-                             " min (válido mayor que 0 y hasta " + textoDefecto(kF0ObjetivoMax) + " min)");
+    validaF0Objetivo(o.f0ObjetivoMin);
     if (o.columnaAutoclave && (*o.columnaAutoclave < 0 || static_cast<size_t>(*o.columnaAutoclave) >= series))
         throw ErrorEjecucion("Columna del autoclave fuera de rango: " + std::to_string(*o.columnaAutoclave + 1) +
                              " (el registro tiene " + std::to_string(series) +

@@ -20,10 +20,8 @@ struct OpcionesAnalisis {
     float f0ObjetivoMin = 3;              // min
 };
 
-inline constexpr float kF0ObjetivoMax = 1000;  // min
-
 // Raises ErrorEjecucion naming the option and its valid range: Tref and z as
-// for the cycle, the target above 0 and up to kF0ObjetivoMax, the retort
+// for the cycle, the target as for the product through the cycle, the retort
 // column among the `series` temperature columns.
 void validaOpciones(const OpcionesAnalisis& opciones, size_t series);
 

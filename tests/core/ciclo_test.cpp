@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -43,14 +44,16 @@ double f0Rampa(double a, double b, double d, double tref = 250, double z = 18) {
     return d / (b - a) * (std::pow(10.0, (b - tref) / z) - std::pow(10.0, (a - tref) / z)) / k / 60;
 }
 
-// Midpoint rule with a million pieces along the cooling curve.
+// Midpoint rule with a million pieces along the cooling curve, which the
+// retort never follows above the hold temperature.
 double f0EnfriamientoFuerzaBruta(const EstadoSim& est, bool abiertos, double tref, double z) {
     const int n = 1000000;
     const double d = est.tenfria.numero();
+    const double tope = static_cast<float>(est.tint.numero());
     double suma = 0;
     for (int i = 0; i < n; ++i) {
         const double t = (i + 0.5) * d / n;
-        suma += std::pow(10.0, (*temperaturaEnfriando(est.temp, abiertos, t) - tref) / z);
+        suma += std::pow(10.0, (std::min<double>(*temperaturaEnfriando(est.temp, abiertos, t), tope) - tref) / z);
     }
     return suma * d / n / 60;
 }
@@ -154,6 +157,35 @@ TEST(Ciclo, EnfriamientoTerminaEnLosResultadosDeLaCorrida) {
         EXPECT_EQ(*fin.nivel, static_cast<float>(est.nivel.numero())) << caso.temperatura << " " << caso.abiertos;
         EXPECT_EQ(*tramo(c, EtapaCiclo::Enfriamiento).temperaturaFin, est.tempenfria);
     }
+}
+
+TEST(Ciclo, EnfriamientoNoSubeSobreLaTemperaturaDelProceso) {
+    // In part of the band the cooling fit starts above the hold: the retort
+    // stays at the hold until the curve falls below it. Elsewhere the curve
+    // starts below the hold, a step down that stays.
+    struct Caso {
+        const char* temperatura;
+        bool abiertos;
+    } casos[] = {{"218", true}, {"220", true}, {"224", false}, {"240", true}, {"258", false}};
+    int conTope = 0, conEscalon = 0;
+    for (const auto& caso : casos) {
+        const EstadoSim est = corrida(caso.temperatura, caso.abiertos);
+        const Ciclo c = calculaCiclo(est, caso.abiertos, OpcionesCiclo{});
+        const float tint = static_cast<float>(est.tint.numero());
+        const TramoCiclo& enfriamiento = tramo(c, EtapaCiclo::Enfriamiento);
+        for (const PuntoCiclo& p : c.puntos) {
+            if (p.etapa != EtapaCiclo::Enfriamiento) continue;
+            const double t = p.t - enfriamiento.inicio;
+            const float curva = *temperaturaEnfriando(est.temp, caso.abiertos, t);
+            EXPECT_LE(*p.temperatura, tint) << caso.temperatura << " t=" << t;
+            EXPECT_NEAR(*p.temperatura, std::min(curva, tint), 0.005) << caso.temperatura << " t=" << t;
+        }
+        const float inicial = *temperaturaEnfriando(est.temp, caso.abiertos, 0);
+        (inicial > tint ? conTope : conEscalon)++;
+        EXPECT_EQ(*enfriamiento.temperaturaInicio, std::min(inicial, tint)) << caso.temperatura;
+    }
+    EXPECT_GT(conTope, 0);
+    EXPECT_GT(conEscalon, 0);
 }
 
 TEST(Ciclo, RegistradorFueraDeLaBandaDelEnfriamiento) {

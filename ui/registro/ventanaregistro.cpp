@@ -18,6 +18,7 @@
 #include "data/error.h"
 #include "documento/registro_pdf.h"
 #include "model/documento/documentoregistro.h"
+#include "model/producto/productociclo.h"
 #include "ui/comun/fallos.h"
 #include "ui/comun/interaccion.h"
 #include "ui/registro/graficasregistro.h"
@@ -94,7 +95,7 @@ VentanaRegistro::VentanaRegistro(Interaccion& io) : io_(io) {
                    QStringLiteral("Temperatura de referencia Tref en grados Fahrenheit"));
     z_ = numero(autoclave::kZMin, autoclave::kZMax, 18, QStringLiteral(" ºF"), "z",
                 QStringLiteral("Valor z en grados Fahrenheit"));
-    objetivo_ = numero(0.1, autoclave::kF0ObjetivoMax, 3, QStringLiteral(" min"), "f0Objetivo",
+    objetivo_ = numero(autoclave::kF0ObjetivoMin, autoclave::kF0ObjetivoMax, autoclave::kF0ObjetivoPorDefecto, QStringLiteral(" min"), "f0Objetivo",
                        QStringLiteral("F0 objetivo en minutos"));
     exportar_ = new QPushButton(QStringLiteral("Exportar &PDF…"));
     exportar_->setObjectName(QStringLiteral("exportarPdf"));
