@@ -249,8 +249,16 @@ Registro de temperaturas medidas:
                         encabezado nombra una
   --fecha dma|mda       orden de dia y mes de las fechas nn/nn/aa que el
                         archivo deja abierto (por defecto dma)
-  --f0-objetivo MIN     F0 que debe recibir cada producto (por defecto 3)
+  --f0-objetivo MIN     F0 que debe recibir cada producto (por defecto 3;
+                        valido 0.1-60)
   --tref y --z          como en el ciclo
+  --producto y sus opciones
+                        predicen el punto frio del producto bajo el
+                        autoclave medido (desde la temperatura de la primera
+                        lectura de la primera columna de producto, salvo
+                        --temperatura-inicial): su F0, si cumple, su
+                        temperatura final y la mayor diferencia con la
+                        primera columna de producto ("prediccion" en JSON)
   Las opciones de la simulacion no se usan con --registro.
 
 El separador decimal es "." (tambien se acepta ",").

@@ -5,6 +5,8 @@
 #include "data/fallo.h"
 #include "data/registro.h"
 #include "model/registro/analisis.h"
+#include "model/registro/prediccion.h"
+#include "cli/argumentos_producto.h"
 
 namespace autoclave::cli {
 
@@ -29,10 +31,15 @@ int ejecutaRegistro(const Argumentos& args, std::ostream& salida, std::ostream& 
             return 2;
         }
         const AnalisisRegistro a = analizaLecturas(registro, opciones);
+        // A product model given: its cold spot under the measured retort,
+        // from the measured initial temperature unless one is given.
+        std::optional<PrediccionRegistro> prediccion;
+        if (args.producto.modelo)
+            prediccion = prediceRegistro(registro, a, productoDe(args.producto, temperaturaInicialRegistro(registro, a)));
         if (args.json) {
-            texto = registroJson(a) + "\n";
+            texto = registroJson(a, prediccion) + "\n";
         } else {
-            for (const std::string& linea : tablaRegistro(registro, a)) texto += linea + "\n";
+            for (const std::string& linea : tablaRegistro(registro, a, prediccion)) texto += linea + "\n";
         }
     } catch (const ErrorEjecucion& e) {
         errores << "ERROR: " << e.what() << "\n";

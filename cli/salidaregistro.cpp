@@ -41,7 +41,7 @@ std::string relleno(const std::string& s, size_t a) { return s + std::string(a >
 
 }  // namespace
 
-std::string registroJson(const AnalisisRegistro& a) {
+std::string registroJson(const AnalisisRegistro& a, const std::optional<PrediccionRegistro>& prediccion) {
     Json columnas = Json::array();
     for (const ResultadoColumna& c : a.columnas) {
         const bool conAjuste = c.ajuste.has_value();
@@ -58,11 +58,16 @@ std::string registroJson(const AnalisisRegistro& a) {
                    {"tiempo_subida_min", numero(a.cutMin)},
                    {"temperatura_autoclave_F", numero(a.trhF)},
                    {"columnas", columnas},
-                   {"prediccion", nullptr}}}};
+                   {"prediccion", prediccion ? Json{{"f0_min", numero(prediccion->f0Min)},
+                                                    {"temperatura_final_F", numero(prediccion->temperaturaFinalF)},
+                                                    {"cumple", prediccion->cumple},
+                                                    {"diferencia_maxima_F", numero(prediccion->diferenciaMaximaF)}}
+                                             : Json(nullptr)}}}};
     return todo.dump(2);
 }
 
-std::vector<std::string> tablaRegistro(const Registro& r, const AnalisisRegistro& a) {
+std::vector<std::string> tablaRegistro(const Registro& r, const AnalisisRegistro& a,
+                                       const std::optional<PrediccionRegistro>& prediccion) {
     const OpcionesAnalisis& o = a.opciones;
     std::vector<std::string> l;
     l.push_back("Registro: " + r.archivo + " (" + std::to_string(a.filas) + " filas, tiempo en " + r.formatoTiempo + ")");
@@ -101,6 +106,17 @@ std::vector<std::string> tablaRegistro(const Registro& r, const AnalisisRegistro
     }
     if (!notas.empty()) l.push_back("");
     for (const std::string& n : notas) l.push_back(n);
+    if (prediccion) {
+        const PrediccionRegistro& p = *prediccion;
+        l.push_back("");
+        l.push_back("Predicción del producto bajo el autoclave medido:");
+        l.push_back("  F0 en el punto frío: " + cifras(p.f0Min, 3) + " min — " +
+                    (p.cumple ? "Cumple (F0 " + cifras(p.f0Min, 2) + " ≥ " + textoDefecto(o.f0ObjetivoMin) + " min)"
+                              : "No cumple (F0 " + cifras(p.f0Min, 2) + " < " + textoDefecto(o.f0ObjetivoMin) + " min)"));
+        l.push_back("  Temperatura final del punto frío: " + cifras(p.temperaturaFinalF, 1) + " ºF");
+        if (p.diferenciaMaximaF)
+            l.push_back("  Mayor diferencia con la primera columna de producto: " + cifras(*p.diferenciaMaximaF, 1) + " ºF");
+    }
     return l;
 }
 

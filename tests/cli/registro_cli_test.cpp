@@ -95,6 +95,42 @@ TEST_F(RegistroCli, OpcionesDelRegistro) {
     EXPECT_NEAR(json("--tref 232 --z 9")["columnas"][0]["f0_min"].get<double>(), 61.005, 1e-4);
 }
 
+// A product model given: its cold spot under the measured retort. The
+// product was measured well stirred with fh 2 min from 70 °F under a retort
+// at 250 °F: T = 250 − 180·10^(−t/2), written to 0.01 °F. The same model
+// predicts it, and F0 = (1/60)∫10^((T − 250)/18) dt = 6.7744 min over the
+// 10 min (Simpson on a fine grid).
+TEST_F(RegistroCli, PrediccionConUnProducto) {
+    escribe("agitado.csv",
+            "Tiempo (min);Autoclave (°F);Producto (°F)\n0;250;70\n1;250;193.08\n2;250;232\n3;250;244.31\n"
+            "4;250;248.2\n5;250;249.43\n6;250;249.82\n7;250;249.94\n8;250;249.98\n9;250;249.99\n10;250;250\n");
+    Resultado r = soloSalida("--registro agitado.csv --json --producto conveccion --fh 2 --f0-objetivo 6");
+    ASSERT_EQ(r.estado, 0) << r.salida;
+    const auto p = nlohmann::ordered_json::parse(r.salida)["registro"]["prediccion"];
+    ASSERT_TRUE(p.is_object()) << r.salida;
+    std::vector<std::string> claves;
+    for (const auto& [k, v] : p.items()) claves.push_back(k);
+    EXPECT_EQ(claves, (std::vector<std::string>{"f0_min", "temperatura_final_F", "cumple", "diferencia_maxima_F"}));
+    EXPECT_NEAR(p["f0_min"].get<double>(), 6.7744, 0.01);
+    EXPECT_NEAR(p["temperatura_final_F"].get<double>(), 249.9982, 0.001);
+    EXPECT_EQ(p["cumple"], true);
+    EXPECT_LT(p["diferencia_maxima_F"].get<double>(), 0.01);
+    EXPECT_EQ(nlohmann::json::parse(soloSalida("--registro agitado.csv --json --producto conveccion --fh 2 --f0-objetivo 7")
+                                        .salida)["registro"]["prediccion"]["cumple"],
+              false);
+    // From another initial temperature the prediction parts from the readings.
+    const auto otra = nlohmann::json::parse(
+        soloSalida("--registro agitado.csv --json --producto conveccion --fh 2 --temperatura-inicial 100F").salida);
+    EXPECT_NEAR(otra["registro"]["prediccion"]["diferencia_maxima_F"].get<double>(), 30, 0.01);
+    Resultado texto = ejecuta("--registro agitado.csv --producto conveccion --fh 2");
+    EXPECT_NE(texto.salida.find("Predicción del producto bajo el autoclave medido:"), std::string::npos) << texto.salida;
+    // The product's options still need --producto; the target alone does not.
+    EXPECT_EQ(ejecuta("--registro ensayo.csv --envase 303x406").estado, 2);
+    EXPECT_EQ(ejecuta("--registro ensayo.csv --f0-objetivo 0.5 --fh 1").estado, 2);
+    EXPECT_EQ(ejecuta("--registro ensayo.csv --f0-objetivo 0.5").estado, 0);
+    EXPECT_EQ(ejecuta("--registro ensayo.csv --producto conveccion --fh 1 --temperatura 240F").estado, 2);
+}
+
 TEST_F(RegistroCli, TablaLegible) {
     Resultado r = ejecuta("--registro ensayo.csv --f0-objetivo 0.5");
     ASSERT_EQ(r.estado, 0) << r.salida;
