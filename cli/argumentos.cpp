@@ -140,7 +140,7 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
         throw std::invalid_argument(e.what());
     }
     compruebaOpcionesBarrido(a);
-    compruebaOpcionesRegistro(a);
+    compruebaOpcionesRegistro(a.registro, a.dadas, a.producto);
     compruebaOpcionesProducto(a.producto);
     if (a.producto.modelo) {
         if (a.barrido) throw std::invalid_argument("--producto no se usa con --barrido");

@@ -4,7 +4,6 @@
 #include <array>
 #include <stdexcept>
 
-#include "cli/argumentos.h"
 #include "data/error.h"
 #include "data/numeros.h"
 #include "model/producto/productociclo.h"
@@ -52,18 +51,18 @@ bool leeOpcionRegistro(ArgumentosRegistro& r, const std::string& op, const std::
     return true;
 }
 
-void compruebaOpcionesRegistro(Argumentos& a) {
-    ArgumentosRegistro& r = a.registro;
+void compruebaOpcionesRegistro(ArgumentosRegistro& r, const std::vector<std::string>& dadas,
+                               ArgumentosProducto& producto) {
     if (!r.archivo) {
         if (r.columnaAutoclave) throw std::invalid_argument("--columna-autoclave solo se usa con --registro");
         if (r.unidad) throw std::invalid_argument("--unidad-registro solo se usa con --registro");
         if (r.fecha) throw std::invalid_argument("--fecha solo se usa con --registro");
         return;
     }
-    for (const std::string& op : a.dadas)
+    for (const std::string& op : dadas)
         if (std::find(kOpcionesDeCorrida.begin(), kOpcionesDeCorrida.end(), op) != kOpcionesDeCorrida.end())
             throw std::invalid_argument(op + " no se usa con --registro: el registro se lee, no se simula");
-    r.f0Objetivo = a.producto.f0Objetivo;
+    r.f0Objetivo = producto.f0Objetivo;
     if (r.f0Objetivo) {
         try {
             validaF0Objetivo(*r.f0Objetivo);
@@ -72,10 +71,10 @@ void compruebaOpcionesRegistro(Argumentos& a) {
         }
         // Without a product the target is the log's alone, not a product
         // option given in vain; the other product options still need --producto.
-        const bool otraDelProducto = std::any_of(a.dadas.begin(), a.dadas.end(), [](const std::string& op) {
+        const bool otraDelProducto = std::any_of(dadas.begin(), dadas.end(), [](const std::string& op) {
             return std::find(kOpcionesDelProducto.begin(), kOpcionesDelProducto.end(), op) != kOpcionesDelProducto.end();
         });
-        if (!otraDelProducto) a.producto.algunaDada = false;
+        if (!otraDelProducto) producto.algunaDada = false;
     }
 }
 

@@ -4,11 +4,12 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
+#include "cli/argumentos_producto.h"
 #include "data/registro.h"
 
 namespace autoclave::cli {
-
-struct Argumentos;
 
 struct ArgumentosRegistro {
     std::optional<std::string> archivo;     // --registro FILE
@@ -23,10 +24,11 @@ struct ArgumentosRegistro {
 // for a value that is not valid.
 bool leeOpcionRegistro(ArgumentosRegistro& r, const std::string& op, const std::function<std::string()>& valor);
 
-// The log's options without --registro, and the run's options with it, are
-// refused with std::invalid_argument; so is a target F0 out of range. With
-// --registro, --f0-objetivo (read with the product's options) is the log's
-// target, with or without a product.
-void compruebaOpcionesRegistro(Argumentos& a);
+// The log's options without --registro, and the run's options with it
+// (`dadas`: every option given), are refused with std::invalid_argument; so
+// is a target F0 out of range. With --registro, --f0-objetivo (read with the
+// product's options) is the log's target, with or without a product.
+void compruebaOpcionesRegistro(ArgumentosRegistro& r, const std::vector<std::string>& dadas,
+                               ArgumentosProducto& producto);
 
 }  // namespace autoclave::cli
