@@ -5,7 +5,9 @@
 // at times that start at 0 and never go back, on lines after the header in
 // increasing order; their analysis gives finite F0s, a hold temperature
 // within the retort's readings and a come-up no later than the end of
-// heating, or refuses with ErrorEjecucion (a lethality that overflows).
+// heating, or refuses with ErrorEjecucion (a lethality that overflows); a
+// well-stirred product under the retort stays between its initial
+// temperature and the retort's extremes.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include "data/error.h"
 #include "data/registro.h"
 #include "model/registro/analisis.h"
+#include "model/registro/prediccion.h"
 
 using namespace autoclave;
 
@@ -45,6 +48,24 @@ void compruebaLectura(const Registro& r) {
     }
 }
 
+void compruebaPrediccion(const Registro& r, const AnalisisRegistro& a, double minimo, double maximo) {
+    Producto p;
+    p.modelo = ModeloProducto::Conveccion;
+    p.fhMin = 5;
+    p.temperaturaInicialF = std::clamp(temperaturaInicialRegistro(r, a), 32.0f, 212.0f);
+    PrediccionRegistro pr;
+    try {
+        pr = prediceRegistro(r, a, p);
+    } catch (const ErrorEjecucion&) {
+        return;  // a lethality that overflows
+    }
+    const double bajo = std::min<double>(minimo, p.temperaturaInicialF), alto = std::max<double>(maximo, p.temperaturaInicialF);
+    const double margen = 1e-3 * (1 + std::fabs(bajo) + std::fabs(alto));
+    exige(!pr.puntos.empty() && std::isfinite(pr.f0Min) && pr.f0Min >= 0);
+    for (const PuntoProducto& q : pr.puntos) exige(q.temperatura >= bajo - margen && q.temperatura <= alto + margen);
+    exige(!pr.diferenciaMaximaF || a.columnas.size() > 1);
+}
+
 void compruebaAnalisis(const Registro& r) {
     AnalisisRegistro a;
     try {
@@ -72,6 +93,7 @@ void compruebaAnalisis(const Registro& r) {
             if (c.ajuste->fhMin) exige(*c.ajuste->fhMin > 0 && std::isfinite(*c.ajuste->jh) && c.ajuste->lecturas >= 3);
         }
     }
+    compruebaPrediccion(r, a, minimo, maximo);
 }
 
 }  // namespace
