@@ -126,21 +126,47 @@ TEST_F(Registro, PapelesYUnidadesCambiados) {
     EXPECT_NE(guion_.mensajes.back().texto.indexOf(q("ninguna columna")), -1);
 }
 
-// A file that cannot be read: the usual ERROR naming line and column, no window.
+// A file that cannot be read: the usual ERROR naming line and column, and
+// nothing of it shown.
 TEST_F(Registro, ArchivoMaloDaElErrorDeSiempre) {
     abre();
+    // Cancelled: nothing happens.
+    guion_.abiertos.push_back(std::nullopt);
+    form_->findChild<QAction*>(q("mnuregistro"))->trigger();
+    EXPECT_EQ(ventana(q("VentanaRegistro")), nullptr);
+    EXPECT_TRUE(guion_.mensajes.empty());
+
+    VentanaRegistro* v = abreEnsayo();
+    ASSERT_TRUE(v);
     escribeArchivo(q("malo.csv"), "Tiempo (min);Autoclave (°C)\r\n0;20\r\n1;caliente\r\n");
-    EXPECT_EQ(abreRegistro(dir_.filePath(q("malo.csv"))), nullptr);
+    abreRegistro(dir_.filePath(q("malo.csv")));
     ASSERT_EQ(guion_.mensajes.size(), 1u);
     EXPECT_EQ(guion_.mensajes[0].titulo, q("ERROR"));
     EXPECT_TRUE(guion_.mensajes[0].critico);
     EXPECT_NE(guion_.mensajes[0].texto.indexOf(q("línea 3: columna 2 («Autoclave (°C)»)")), -1)
         << guion_.mensajes[0].texto.toStdString();
-    // Cancelled: nothing happens.
-    guion_.abiertos.push_back(std::nullopt);
-    form_->findChild<QAction*>(q("mnuregistro"))->trigger();
-    EXPECT_EQ(ventana(q("VentanaRegistro")), nullptr);
+    EXPECT_FALSE(v->registro().has_value());
+    EXPECT_FALSE(v->analisis().has_value());
+    EXPECT_EQ(de<QTableWidget>(v, "resultados")->rowCount(), 0);
+    EXPECT_EQ(de<QTableWidget>(v, "vistaPrevia")->rowCount(), 0);
+    EXPECT_FALSE(de<QPushButton>(v, "exportarPdf")->isEnabled());
+}
+
+// No header names a unit: the window says so, and choosing the unit reads
+// the file again.
+TEST_F(Registro, UnidadElegidaCuandoElEncabezadoNoLaDice) {
+    abre();
+    escribeArchivo(q("sin.csv"), "t;A;B\r\n0;20;20\r\n1;121;30\r\n");
+    VentanaRegistro* v = abreRegistro(dir_.filePath(q("sin.csv")));
+    ASSERT_TRUE(v);
+    ASSERT_EQ(guion_.mensajes.size(), 1u);
+    EXPECT_NE(guion_.mensajes[0].texto.indexOf(q("unidad")), -1);
+    EXPECT_FALSE(v->analisis().has_value());
+    eligeEn(v, "unidadRegistro", 1);  // ºC
     EXPECT_EQ(guion_.mensajes.size(), 1u);
+    ASSERT_TRUE(v->analisis().has_value());
+    EXPECT_EQ(de<QTableWidget>(v, "resultados")->rowCount(), 2);
+    EXPECT_EQ(celda(v, 0, 3), q("249.8"));  // 121 ºC
 }
 
 // The example log over the worked example's cycle: curves aligned at steam

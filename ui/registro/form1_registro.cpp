@@ -16,7 +16,9 @@ void Form1::abreRegistro() {
     if (est_.ban > 0)
         sinFallos(io_, this, [&] { ciclo = autoclave::calculaCiclo(estadoCorrida_, entradaCorrida_.aspersoresAbiertos, opciones); });
     registro_->fijaCiclo(std::move(ciclo), opciones);
-    if (!registro_->abre(*ruta)) return;
+    // Shown even when the file cannot be read: its unit or date order may
+    // be what the operator has to choose.
+    registro_->abre(*ruta);
     registro_->show();
     registro_->raise();
     registro_->activateWindow();

@@ -183,10 +183,21 @@ autoclave::OpcionesLectura VentanaRegistro::opcionesLectura() const {
 }
 
 bool VentanaRegistro::abre(const QString& ruta) {
-    std::optional<autoclave::Registro> leido;
-    if (!sinFallos(io_, this, [&] { leido = autoclave::leeRegistro(ruta.toStdString(), opcionesLectura()); }))
-        return false;
     ruta_ = ruta;
+    std::optional<autoclave::Registro> leido;
+    if (!sinFallos(io_, this, [&] { leido = autoclave::leeRegistro(ruta.toStdString(), opcionesLectura()); })) {
+        // Nothing of it is shown; the unit or the date order may still let it be read.
+        registro_.reset();
+        analisis_.reset();
+        archivo_->setText(QStringLiteral("%1 — no se pudo leer").arg(QDir::toNativeSeparators(QDir::cleanPath(ruta))));
+        for (QTableWidget* t : {vista_, columnas_, resultados_}) t->setRowCount(0);
+        vista_->setColumnCount(0);
+        resultados_->setColumnCount(0);
+        resumen_->clear();
+        graficas_->muestra({});
+        exportar_->setEnabled(false);
+        return false;
+    }
     registro_ = std::move(leido);
     archivo_->setText(QStringLiteral("%1 — %2 filas, tiempo en %3, separador «%4»")
                           .arg(QDir::toNativeSeparators(QDir::cleanPath(ruta)))
@@ -202,6 +213,7 @@ bool VentanaRegistro::abre(const QString& ruta) {
 void VentanaRegistro::relee() {
     if (!ruta_.isEmpty()) abre(ruta_);
 }
+
 
 void VentanaRegistro::llenaVista() {
     const autoclave::Registro& r = *registro_;

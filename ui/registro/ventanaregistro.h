@@ -30,7 +30,8 @@ public:
     void fijaCiclo(std::optional<autoclave::Ciclo> ciclo, const autoclave::OpcionesCiclo& opciones);
 
     // Reads the file at `ruta` and shows it; false, after telling the
-    // operator why, when it cannot be read (the window keeps what it showed).
+    // operator why, when it cannot be read: then nothing of it is shown, and
+    // choosing the unit or the date order reads it again.
     bool abre(const QString& ruta);
 
     // The log as read, and the analysis shown now.
