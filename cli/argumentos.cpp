@@ -210,8 +210,9 @@ Producto (implica --ciclo): el punto frio del producto durante el ciclo
   --fh MIN              fh del producto agitado (por defecto 10; valido
                         0.5-500), conveccion
   --temperatura-inicial VALOR
-                        temperatura inicial del producto en C, K o F (por
-                        defecto la ambiente; valida 32-212 ºF)
+                        temperatura inicial del producto en C, K o F (sin
+                        unidad, C; por defecto la ambiente; valida
+                        32-212 ºF)
   --f0-objetivo MIN     F0 que debe alcanzar el punto frio (por defecto 3;
                         valido 0.1-60): da el tiempo de proceso necesario
 

@@ -7,6 +7,7 @@
 #include "data/error.h"
 #include "documento/pdf.h"
 #include "model/documento/documento.h"
+#include "model/producto/productociclo.h"
 
 namespace autoclave::cli {
 
@@ -23,9 +24,12 @@ void filtraAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QStr
 }  // namespace
 
 void escribeInformePdf(const EstadoSim& est, const EntradaSim& entrada, Operador& op, const OpcionesCiclo& opciones,
-                       const std::string& ruta) {
+                       const std::string& ruta, const std::optional<ProductoPedido>& producto) {
     const std::string fecha = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")).toStdString();
-    const Documento d = documentoInforme(est, entrada, vistasDe(op), calculaCiclo(est, entrada.aspersoresAbiertos, opciones), fecha);
+    const Ciclo ciclo = calculaCiclo(est, entrada.aspersoresAbiertos, opciones);
+    Documento d = documentoInforme(est, entrada, vistasDe(op), ciclo, fecha);
+    if (producto)
+        d.producto = seccionProducto(ciclo, calculaProductoCiclo(ciclo, producto->producto, producto->f0Objetivo));
     // Fonts and painting need a Gui application; offscreen works without a display, as in CI.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(filtraAvisos);

@@ -1,9 +1,11 @@
 #pragma once
 // The printable report of autoclave-cli's run as a PDF file.
+#include <optional>
 #include <string>
 
 #include "model/operador/operador.h"
 #include "model/ciclo/ciclo.h"
+#include "model/producto/producto.h"
 #include "model/simulacion/estadosim.h"
 #include "model/simulacion/simular.h"
 
@@ -13,7 +15,12 @@ namespace autoclave::cli {
 // `op` holds, with the cycle of `opciones`, to `ruta` whole or not at all.
 // Draws on Qt's offscreen platform, so it needs no display. Raises
 // ErrorEjecucion naming the path and the reason when it cannot.
+// With `producto`, the report gains the product's page.
+struct ProductoPedido {
+    Producto producto;
+    float f0Objetivo;
+};
 void escribeInformePdf(const EstadoSim& est, const EntradaSim& entrada, Operador& op, const OpcionesCiclo& opciones,
-                       const std::string& ruta);
+                       const std::string& ruta, const std::optional<ProductoPedido>& producto = std::nullopt);
 
 }  // namespace autoclave::cli

@@ -59,7 +59,10 @@ int main(int argc, char** argv) {
         if (args.producto.modelo)
             producto = calculaProductoCiclo(*ciclo, cli::productoDe(args.producto, est.tempamb),
                                             args.producto.f0Objetivo.value_or(kF0ObjetivoPorDefecto));
-        if (args.pdf) cli::escribeInformePdf(est, entrada, op, args.opcionesCiclo, *args.pdf);
+        if (args.pdf)
+            cli::escribeInformePdf(est, entrada, op, args.opcionesCiclo, *args.pdf,
+                                   producto ? std::optional(cli::ProductoPedido{producto->producto, producto->f0ObjetivoMin})
+                                            : std::nullopt);
     } catch (const cli::FueraDeRango& f) {
         std::cerr << f.mensaje << "\n" << f.prompt << "\n";
         return 2;

@@ -85,10 +85,10 @@ std::vector<std::string> bloqueProducto(const ProductoCiclo& r) {
     std::snprintf(buf, sizeof buf, "%-15s %17s", "Etapa", "F0 producto (min)");
     l.push_back(buf);
     for (const EtapaProducto& e : r.etapas) {
-        std::snprintf(buf, sizeof buf, "%-15s %17s", nombreEtapa(e.etapa).c_str(), celda(e.f0, "%.4f").c_str());
+        std::snprintf(buf, sizeof buf, "%-15s %17s", nombreEtapa(e.etapa).c_str(), celda(e.f0, "%.4g").c_str());
         l.push_back(buf);
     }
-    std::snprintf(buf, sizeof buf, "%-15s %17s", "Total", celda(r.f0, "%.4f").c_str());
+    std::snprintf(buf, sizeof buf, "%-15s %17s", "Total", celda(r.f0, "%.4g").c_str());
     l.push_back(buf);
     l.push_back("Temperatura final del punto frio: " + celda(r.temperaturaFinal, "%.2f") + " ºF");
     if (r.letalidadPendiente)

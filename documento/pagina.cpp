@@ -8,6 +8,7 @@
 
 #include "documento/grafica.h"
 #include "documento/letra.h"
+#include "documento/paginaproducto.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ void paginaCiclo(Lienzo& l, const autoclave::Documento& d) {
 
 }  // namespace
 
-int paginasDocumento(const autoclave::Documento&) { return 2; }
+int paginasDocumento(const autoclave::Documento& d) { return d.producto ? 3 : 2; }
 
 void pintaDocumento(QPainter& pintor, QPagedPaintDevice& dispositivo, const autoclave::Documento& d) {
     const double pt = dispositivo.logicalDpiY() / 72.0;
@@ -151,6 +152,11 @@ void pintaDocumento(QPainter& pintor, QPagedPaintDevice& dispositivo, const auto
     l.y = 0;
     paginaCiclo(l, d);
     pie(l, d, 2, total);
+    if (d.producto) {
+        dispositivo.newPage();
+        pintaPaginaProducto(pintor, pt, l.ancho, l.alto, *d.producto);
+        pie(l, d, 3, total);
+    }
 }
 
 QPageLayout disposicionPapel() {

@@ -10,6 +10,7 @@
 
 #include "model/operador/operador.h"
 #include "model/ciclo/ciclo.h"
+#include "model/documento/seccionproducto.h"
 #include "model/simulacion/estadosim.h"
 #include "model/simulacion/simular.h"
 
@@ -65,6 +66,9 @@ struct Documento {
     std::vector<std::string> columnasF0;
     std::vector<FilaF0> f0;
     std::vector<std::string> notas;
+
+    // The product's page, when a product was set.
+    std::optional<SeccionProducto> producto;
 
     // "Página 1 de 2".
     std::string pagina(int n, int total) const;

@@ -11,10 +11,13 @@ namespace {
 constexpr double kDecaimientoDespreciable = 36;  // e^-36 ≈ 2e-16
 constexpr double kFraccionSinEfecto = 0.1;
 
-// The m-th zero of J0 (m from 1): McMahon's estimate refined by Newton.
+// The m-th zero of J0 (m from 1): McMahon's expansion, refined by Newton
+// for the first ones; past the 20th its next term is below 1e-12.
 double ceroJ0(int m) {
     const double b = (m - 0.25) * std::numbers::pi;
-    double x = b + 1 / (8 * b) - 31 / (384 * b * b * b);
+    const double b2 = b * b;
+    double x = b + 1 / (8 * b) - 31 / (384 * b * b2) + 3779 / (15360 * b * b2 * b2);
+    if (m > 20) return x;
     for (int i = 0; i < 6; ++i) {
         const double paso = std::cyl_bessel_j(0.0, x) / std::cyl_bessel_j(1.0, x);
         x += paso;

@@ -27,7 +27,4 @@ struct ModosConduccion {
 // The modes of a conduction product already validated.
 ModosConduccion modosConduccion(const Producto& p);
 
-// First zero of J0, for the first mode of the cylinder.
-inline constexpr double kBeta1 = 2.404825557695773;
-
 }  // namespace autoclave

@@ -50,6 +50,9 @@ struct Penetracion {
 };
 Penetracion penetracion(const Producto& p);
 
+// First zero of J0: the cylinder's first radial mode.
+inline constexpr double kBeta1 = 2.404825557695773;
+
 // One point of a retort temperature history: time (s) and temperature (°F).
 // The temperature is a straight line between consecutive points; two points
 // at the same time are a step.

@@ -83,7 +83,7 @@ constexpr double kSegundosDecima = 6;    // one tenth of a minute
 class Diseno {
 public:
     Diseno(const Ciclo& ciclo, const Producto& producto)
-        : let_{ciclo.opciones.trefF, ciclo.opciones.zF}, base_(producto), largo_(producto) {
+        : let_{ciclo.opciones.trefF, ciclo.opciones.zF}, base_(producto), largo_(base_) {
         const TramoCiclo& proceso = ciclo.tramos.at(static_cast<size_t>(EtapaCiclo::Proceso));
         const TramoCiclo& enfriamiento = ciclo.tramos.at(static_cast<size_t>(EtapaCiclo::Enfriamiento));
         inicioProceso_ = proceso.inicio;

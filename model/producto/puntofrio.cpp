@@ -40,6 +40,9 @@ void PuntoFrioConduccion::procesa(size_t j) {
     const double salto = j == 0 ? T_[0] - inicial_ : (t_[j] == t_[j - 1] ? T_[j] - T_[j - 1] : 0.0);
     const double cambio = pendiente_[j] - pendienteActual_;
     pendienteActual_ = pendiente_[j];
+    // A point along a straight stretch (a hold) is no corner: the sums stay
+    // as they are and keep decaying from their own time.
+    if (j > 0 && cambio == 0 && salto == 0) return;
     const double x = j == 0 ? 0.0 : t_[j] - tq_;
     tq_ = t_[j];
     if (x > 0) {

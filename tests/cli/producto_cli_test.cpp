@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/cli/orden.h"
+#include "tests/documento/poppler.h"
 
 namespace {
 
@@ -113,6 +114,19 @@ TEST(ProductoCli, BloqueLegibleTrasLaTablaDelCiclo) {
     Resultado grande = ejecuta("--producto conduccion --diametro 400 --altura 400 --difusividad 0.5e-7 "
                                "--temperatura-inicial 32F --f0-objetivo 60");
     EXPECT_NE(grande.salida.find("no se alcanza en 600 min"), std::string::npos) << grande.salida;
+}
+
+TEST(ProductoCli, ElPdfGanaLaPaginaDelProducto) {
+    const std::string con = ::testing::TempDir() + "informe_producto.pdf";
+    const std::string sin = ::testing::TempDir() + "informe_sin_producto.pdf";
+    ASSERT_EQ(ejecuta("--producto conveccion --fh 12 --temperatura-inicial 60C --pdf '" + con + "'").estado, 0);
+    ASSERT_EQ(ejecuta("--ciclo --pdf '" + sin + "'").estado, 0);
+    EXPECT_EQ(prueba_pdf::paginas(con), 3);
+    EXPECT_EQ(prueba_pdf::paginas(sin), 2);
+    const std::string texto = prueba_pdf::texto(con);
+    for (const char* e : {"Producto: punto frío y tiempo de proceso", "convección (producto agitado)", "12.00 min",
+                          "140.0 °F", "Tiempo de proceso necesario:", "F0 producto (min)", "Página 3 de 3"})
+        EXPECT_NE(texto.find(e), std::string::npos) << "falta \"" << e << "\"";
 }
 
 TEST(ProductoCli, OpcionesEnConflictoOFueraDeRango) {

@@ -203,6 +203,7 @@ TEST(Producto, EscalonDeLaSuperficieContraLaSerie) {
     } casos[] = {{cilindro(80.9625f, 111.125f, 1.5e-7f, 140), false},
                  {cilindro(68.2625f, 76.2f, 3e-7f, 60), false},
                  {cilindro(30, 300, 1e-7f, 100), true},
+                 {cilindro(300, 20, 5e-7f, 60), true},
                  {placa(20, 1.5e-7f, 140), false},
                  {placa(3, 5e-7f, 40), true}};
     for (const auto& c : casos) {

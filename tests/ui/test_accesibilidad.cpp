@@ -291,7 +291,8 @@ TEST_F(Teclado, TheChartAndStudyWindowsFromTheKeyboard) {
     QWidget* g = ventana(q("GraficaCiclo"));
     ASSERT_TRUE(g);
     EXPECT_EQ(recorre(g->findChild<QWidget*>(q("tiempoProceso"))),
-              (QStringList{"tiempoProceso", "tref", "z", "unidades", "exportaPng", "exportaSvg", "exportaCsv", "tablaF0"}));
+              (QStringList{"tiempoProceso", "tref", "z", "unidades", "exportaPng", "exportaSvg", "exportaCsv", "tablaF0",
+                           "modeloProducto"}));
     for (const char* boton : {"exportaPng", "exportaSvg", "exportaCsv"}) {
         const QString ruta = dir_.filePath(q(boton));
         guion_.archivos = {ruta};

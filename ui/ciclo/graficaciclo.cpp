@@ -18,9 +18,11 @@
 
 #include "model/ciclo/csvciclo.h"
 #include "model/ciclo/trazo.h"
+#include "model/producto/csvproducto.h"
 #include "ui/comun/fallos.h"
 #include "ui/ciclo/graficaetapas.h"
 #include "ui/comun/interaccion.h"
+#include "ui/producto/panelproducto.h"
 
 using autoclave::EtapaCiclo;
 using autoclave::UnidadesCiclo;
@@ -179,18 +181,25 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     ladoW->setLayout(lado);
     ladoW->setFixedWidth(300);
 
+    producto_ = new PanelProducto(io_, estados_, letalidad_);
+    producto_->setObjectName(QStringLiteral("panelProducto"));
+    producto_->setFixedWidth(300);
+
     auto* cuerpo = new QHBoxLayout;
     cuerpo->addWidget(graficas_, 1);
     cuerpo->addWidget(ladoW);
+    cuerpo->addWidget(producto_);
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(entradas);
     todo->addLayout(cuerpo, 1);
-    resize(1000, 720);
+    resize(1320, 760);
     colorAviso();
 
     for (QDoubleSpinBox* e : {tiempo_, tref_, z_})
         connect(e, &QDoubleSpinBox::valueChanged, this, &GraficaCiclo::redibuja);
     connect(unidades_, &QComboBox::currentIndexChanged, this, &GraficaCiclo::redibuja);
+    connect(producto_, &PanelProducto::cambiado, this, &GraficaCiclo::redibuja);
+    connect(producto_, &PanelProducto::fijaTiempo, tiempo_, &QDoubleSpinBox::setValue);
     connect(png, &QPushButton::clicked, this, [this] {
         exporta(QStringLiteral("Exportar la gráfica como PNG"), QStringLiteral("Imagen PNG (*.png)"),
                 QStringLiteral("png"), &GraficaCiclo::exportaPng);
@@ -241,6 +250,7 @@ void GraficaCiclo::redibuja() {
         ciclo_.reset();
         for (QLineSeries* l : {s.temperaturaEsquema, s.temperatura, s.presionEsquema, s.presion, s.f0, s.nivel})
             l->clear();
+        producto_->limpia();
         for (auto* b : findChildren<QPushButton*>()) b->setEnabled(false);
         return;
     }
@@ -262,6 +272,7 @@ void GraficaCiclo::redibuja() {
     s.presion->replace(traza(p));
     s.f0->replace(traza(f0));
     s.nivel->replace(traza(nivel));
+    producto_->muestra(c, u);
 
     estados_->tituloEjes(QStringLiteral("Temperatura (%1)").arg(qs(autoclave::simboloTemperatura(u))),
                          QStringLiteral("Presión absoluta (%1)").arg(qs(autoclave::simboloPresion(u))));
@@ -288,7 +299,8 @@ void GraficaCiclo::redibuja() {
     celda(4, 2, QString::number(c.tramos.back().fin / 60.0, 'f', 2));
     celda(4, 3, f0Texto(c.f0));
     sinDatos_->setVisible(!c.enfriamientoConDatos);
-    for (auto* b : findChildren<QPushButton*>()) b->setEnabled(true);
+    for (auto* b : findChildren<QPushButton*>())
+        if (b->parent() != producto_ && !producto_->isAncestorOf(b)) b->setEnabled(true);
     ++dibujos_;
 }
 
@@ -346,7 +358,9 @@ bool GraficaCiclo::exportaSvg(const QString& ruta) {
 
 bool GraficaCiclo::exportaCsv(const QString& ruta) {
     if (!ciclo_) return false;
-    const std::string texto = autoclave::csvCiclo(*ciclo_, unidades());
+    const auto& producto = producto_->resultado();
+    const std::string texto = producto ? autoclave::csvCicloConProducto(*ciclo_, *producto, unidades())
+                                       : autoclave::csvCiclo(*ciclo_, unidades());
     QSaveFile archivo(ruta);
     bool bien = archivo.open(QIODevice::WriteOnly);
     if (bien) bien = archivo.write(texto.data(), qint64(texto.size())) == qint64(texto.size());

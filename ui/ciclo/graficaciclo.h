@@ -18,6 +18,7 @@ class QLabel;
 class QLineSeries;
 class QTableWidget;
 class GraficaEtapas;
+class PanelProducto;
 
 class GraficaCiclo : public QWidget {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
     autoclave::OpcionesCiclo opciones() const;
     // The cycle drawn now; none before the first run or after a failure.
     const std::optional<autoclave::Ciclo>& ciclo() const { return ciclo_; }
+    // The product's inputs and results, drawn on the same axes.
+    const PanelProducto* panelProducto() const { return producto_; }
     // How many times the chart has been drawn.
     int dibujos() const { return dibujos_; }
 
@@ -66,6 +69,7 @@ private:
     GraficaEtapas* letalidad_ = nullptr;
     QTableWidget* tabla_ = nullptr;
     QLabel* sinDatos_ = nullptr;
+    PanelProducto* producto_ = nullptr;
     struct Series {
         QLineSeries *temperaturaEsquema, *temperatura, *presionEsquema, *presion, *f0, *nivel;
     } series_{};

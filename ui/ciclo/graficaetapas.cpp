@@ -32,6 +32,9 @@ void rango(const std::vector<QLineSeries*>& series, QValueAxis* eje) {
     const double margen = std::max((max - min) * 0.05, std::max(std::abs(max) * 0.01, 1e-3));
     // A third more on top keeps the lines below the two rows of stage names.
     const double arriba = std::max((max - min) / 3, margen);
+    // Nice numbers change the tick count; starting from the same count each
+    // time keeps a redraw of the same lines on the same axis.
+    eje->setTickCount(5);
     // Quantities that cannot be negative (F0, level) keep their axis at 0.
     eje->setRange(min >= 0 ? std::max(0.0, min - margen) : min - margen, max + arriba);
     eje->applyNiceNumbers();

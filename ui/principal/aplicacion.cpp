@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QEventLoop>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "ui/ciclo/graficaciclo.h"
 #include "ui/estudio/estudio.h"
 #include "ui/principal/form1.h"
 #include "ui/comun/interaccion.h"
@@ -125,6 +127,16 @@ int capturas(const QString& dir) {
             if (w->objectName() == QLatin1String(v.nombre) && w->isVisible()) hallada = w;
         bien = hallada && guarda(hallada, dir + QStringLiteral("/%1.png").arg(QLatin1String(v.archivo))) && bien;
     }
+    // The chart again with a 303x406 can of a conduction-heating product filled at 60 ºC.
+    GraficaCiclo* grafica = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* g = qobject_cast<GraficaCiclo*>(w); g && g->isVisible()) grafica = g;
+    if (grafica) {
+        grafica->findChild<QComboBox*>(QStringLiteral("modeloProducto"))->setCurrentIndex(1);
+        grafica->findChild<QComboBox*>(QStringLiteral("envase"))->setCurrentText(QStringLiteral("303x406"));
+        grafica->findChild<QDoubleSpinBox*>(QStringLiteral("temperaturaInicial"))->setValue(140);
+    }
+    bien = grafica && guarda(grafica, dir + QStringLiteral("/producto.png")) && bien;
     // The parametric study with its defaults, charting the cooling time.
     ventana.findChild<QAction*>(QStringLiteral("mnuestudio"))->trigger();
     Estudio* estudio = nullptr;

@@ -6,6 +6,9 @@
 #include "documento/pagina.h"
 #include "documento/pdf.h"
 #include "model/documento/documento.h"
+#include "model/producto/productociclo.h"
+#include "ui/ciclo/graficaciclo.h"
+#include "ui/producto/panelproducto.h"
 #include "ui/comun/fallos.h"
 #include "ui/principal/form1.h"
 #include "ui/comun/interaccion.h"
@@ -14,8 +17,14 @@
 autoclave::Documento Form1::documento() {
     const autoclave::Ciclo ciclo = autoclave::calculaCiclo(estadoCorrida_, entradaCorrida_.aspersoresAbiertos, opcionesCiclo());
     const QString hora = horaCorrida_.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    return autoclave::documentoInforme(estadoCorrida_, entradaCorrida_, autoclave::vistasDe(*this), ciclo,
-                                       hora.toStdString());
+    autoclave::Documento d = autoclave::documentoInforme(estadoCorrida_, entradaCorrida_, autoclave::vistasDe(*this),
+                                                         ciclo, hora.toStdString());
+    // The product set in the open chart window gets its own page.
+    if (grafica_ && grafica_->isVisible())
+        if (const auto producto = grafica_->panelProducto()->producto())
+            d.producto = autoclave::seccionProducto(
+                ciclo, autoclave::calculaProductoCiclo(ciclo, *producto, grafica_->panelProducto()->f0Objetivo()));
+    return d;
 }
 
 void Form1::exportarPdf() {
