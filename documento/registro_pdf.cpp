@@ -190,8 +190,13 @@ void graficaCurvas(Hoja& h, const autoclave::DocumentoRegistro& d, double alto) 
     std::vector<std::pair<QString, QPen>> leyenda;
     size_t producto = 0;
     for (const auto& c : d.curvas) {
-        QPen pluma(c.simulada ? kSimulada : c.autoclave ? kAutoclave : colorProducto(producto++), 1.2 * h.pt);
+        QPen pluma(c.simulada    ? kSimulada
+                   : c.prevista  ? colorProducto(0)
+                   : c.autoclave ? kAutoclave
+                                 : colorProducto(producto++),
+                   1.2 * h.pt);
         if (c.simulada) pluma.setStyle(Qt::DashLine);
+        if (c.prevista) pluma.setStyle(Qt::DotLine);
         m.linea(c.puntos, pluma);
         leyenda.push_back({qs(c.nombre), pluma});
     }
@@ -260,6 +265,16 @@ void pintaRegistro(QPainter& pintor, QPagedPaintDevice& dispositivo, const autoc
     for (const std::string& n : d.notas) {
         h.texto(qs(n), letra(8), kSuave);
         h.y += 2 * pt;
+    }
+    if (!d.prediccion.empty()) {
+        h.texto(QStringLiteral("Predicción del producto bajo el autoclave medido"), letra(10, true), kTinta);
+        h.y += 2 * pt;
+        for (const autoclave::FilaDocumento& f : d.prediccion) {
+            const bool veredicto = f.etiqueta == "Veredicto previsto";
+            const QColor* fondo = veredicto && d.cumplePrediccion ? (*d.cumplePrediccion ? &kCumple : &kNoCumple) : nullptr;
+            h.fila({qs(f.etiqueta), qs(f.valor) + (f.unidad.empty() ? QString() : QChar(' ') + qs(f.unidad))},
+                   {0.5, 0.5}, letra(9), nullptr, fondo);
+        }
     }
     h.y += 8 * pt;
     h.texto(qs(d.tituloCurvas), letra(12, true), kTinta);

@@ -19,7 +19,8 @@ std::string cifras(double x, int decimales) {
 
 std::string textoVeredicto(bool cumple) { return cumple ? "Cumple" : "No cumple"; }
 
-DocumentoRegistro documentoRegistro(const Registro& registro, const AnalisisRegistro& a, const Ciclo* ciclo) {
+DocumentoRegistro documentoRegistro(const Registro& registro, const AnalisisRegistro& a, const Ciclo* ciclo,
+                                    const PrediccionRegistro* prediccion) {
     const OpcionesAnalisis& o = a.opciones;
     DocumentoRegistro d;
     d.titulo = "Registro de temperaturas";
@@ -57,6 +58,22 @@ DocumentoRegistro documentoRegistro(const Registro& registro, const AnalisisRegi
         for (const PuntoCiclo& p : ciclo->puntos)
             if (p.temperatura) sim.puntos.push_back({p.t / 60.0f, *p.temperatura});
         d.curvas.push_back(std::move(sim));
+    }
+    if (prediccion) {
+        const PrediccionRegistro& p = *prediccion;
+        d.prediccion = {
+            {"F0 previsto en el punto frío", cifras(p.f0Min, 3), "min", "", ""},
+            {"Veredicto previsto", textoVeredicto(p.cumple), "", "", ""},
+            {"Temperatura final prevista", cifras(p.temperaturaFinalF, 1), "ºF", "", ""},
+            {"Mayor diferencia con la primera columna de producto",
+             p.diferenciaMaximaF ? cifras(*p.diferenciaMaximaF, 1) : "-", p.diferenciaMaximaF ? "ºF" : "", "", ""},
+        };
+        d.cumplePrediccion = p.cumple;
+        CurvaRegistro frio;
+        frio.nombre = "Punto frío previsto";
+        frio.prevista = true;
+        for (const PuntoProducto& q : p.puntos) frio.puntos.push_back({q.t / 60.0f - a.inicioVaporMin, q.temperatura});
+        d.curvas.push_back(std::move(frio));
     }
     d.tituloPenetracion = "Penetración de calor";
     d.ejeDeficit = "TRh − T (ºF)";

@@ -11,6 +11,7 @@
 #include "model/ciclo/ciclo.h"
 #include "model/documento/documento.h"
 #include "model/registro/analisis.h"
+#include "model/registro/prediccion.h"
 
 namespace autoclave {
 
@@ -23,6 +24,7 @@ struct CurvaRegistro {
     std::vector<PuntoCurva> puntos;  // min from steam on, °F
     bool simulada = false;           // the simulated cycle, not a reading
     bool autoclave = false;
+    bool prevista = false;           // a product model's cold spot under the measured retort
 };
 
 // A product column on semi-log paper: its deficits TRh − T against time and
@@ -43,6 +45,8 @@ struct DocumentoRegistro {
     std::vector<std::vector<std::string>> filas;   // one per temperature column
     std::vector<std::optional<bool>> cumple;       // each row's verdict, for its colour
     std::vector<std::string> notas;
+    std::vector<FilaDocumento> prediccion;         // the product model's, when there is one
+    std::optional<bool> cumplePrediccion;
     std::string tituloCurvas, ejeTiempo, ejeTemperatura;
     std::vector<CurvaRegistro> curvas;
     std::string tituloPenetracion, ejeDeficit, ejeTiempoPenetracion;
@@ -53,7 +57,9 @@ struct DocumentoRegistro {
 std::string textoVeredicto(bool cumple);
 
 // The section of `registro` analysed as `a`, with the simulated `ciclo`
-// (when there is one) under the measured curves, aligned at steam on.
-DocumentoRegistro documentoRegistro(const Registro& registro, const AnalisisRegistro& a, const Ciclo* ciclo);
+// (when there is one) under the measured curves, aligned at steam on, and a
+// product model's `prediccion` under the measured retort (when there is one).
+DocumentoRegistro documentoRegistro(const Registro& registro, const AnalisisRegistro& a, const Ciclo* ciclo,
+                                    const PrediccionRegistro* prediccion = nullptr);
 
 }  // namespace autoclave

@@ -200,6 +200,10 @@ TEST_F(Registro, GraficasSobreElCicloYPdf) {
     EXPECT_TRUE(nombres.contains(q("Recta ajustada"))) << nombres.join(',').toStdString();
     EXPECT_NE(de<QLabel>(v, "ajustePenetracion")->text().indexOf(q("fh = ")), -1);
 
+    // Without a product in the cycle chart there is no prediction.
+    EXPECT_FALSE(v->prediccion().has_value());
+    EXPECT_NE(de<QLabel>(v, "prediccion")->text().indexOf(q("Elija un producto")), -1);
+
     const QString pdf = dir_.filePath(q("registro.pdf"));
     guion_.archivos.push_back(pdf);
     QTest::mouseClick(de<QPushButton>(v, "exportarPdf"), Qt::LeftButton);
@@ -211,6 +215,43 @@ TEST_F(Registro, GraficasSobreElCicloYPdf) {
     for (const char* esperado : {"Registro de temperaturas", "Temp, °C (frasco, centro)", "No cumple",
                                  "Temperaturas medidas sobre el ciclo simulado", "Penetración de calor", "fh ="})
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
+}
+
+// A product chosen in the cycle chart: its cold spot under the measured
+// retort, from the log's first product reading, drawn with the readings and
+// written in the PDF section.
+TEST_F(Registro, PrediccionDelProductoDeLaGrafica) {
+    abre();
+    clic(q("Command2"));
+    form_->findChild<QAction*>(q("mnugraficaciclo"))->trigger();
+    QWidget* grafica = ventana(q("GraficaCiclo"));
+    ASSERT_TRUE(grafica);
+    auto* modelo = grafica->findChild<QComboBox*>(q("modeloProducto"));
+    ASSERT_TRUE(modelo);
+    modelo->setCurrentIndex(1);  // conduction, the default can
+    emit modelo->activated(1);
+    VentanaRegistro* v = abreRegistro(q(AUTOCLAVE_REGISTRO_EJEMPLO));
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(v->prediccion().has_value());
+    const autoclave::PrediccionRegistro& p = *v->prediccion();
+    // The jar starts at 29 ºC (84.2 ºF); the can heats more slowly than it.
+    EXPECT_FLOAT_EQ(p.puntos.front().temperatura, 84.2f);
+    EXPECT_LT(p.temperaturaFinalF, 224.7f);
+    ASSERT_TRUE(p.diferenciaMaximaF.has_value());
+    EXPECT_FALSE(p.cumple);
+    const QString texto = de<QLabel>(v, "prediccion")->text();
+    EXPECT_NE(texto.indexOf(q("No cumple")), -1) << texto.toStdString();
+    QStringList nombres;
+    for (QAbstractSeries* s : de<QChartView>(v, "graficaCurvas")->chart()->series()) nombres << s->name();
+    EXPECT_TRUE(nombres.contains(q("Punto frío previsto"))) << nombres.join(',').toStdString();
+
+    const QString pdf = dir_.filePath(q("prediccion.pdf"));
+    guion_.archivos.push_back(pdf);
+    QTest::mouseClick(de<QPushButton>(v, "exportarPdf"), Qt::LeftButton);
+    const std::string textoPdf = prueba_pdf::texto(pdf.toStdString());
+    for (const char* esperado : {"Predicción del producto bajo el autoclave medido", "F0 previsto en el punto frío",
+                                 "Punto frío previsto"})
+        EXPECT_NE(textoPdf.find(esperado), std::string::npos) << esperado << "\n" << textoPdf;
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // "Archivo" → "Abrir registro de temperaturas…": the main window opens a
-// logger's file in its own window, over the last completed run's cycle.
+// logger's file in its own window, over the last completed run's cycle and
+// with the product chosen in the cycle chart.
+#include "ui/ciclo/graficaciclo.h"
 #include "ui/comun/fallos.h"
 #include "ui/comun/interaccion.h"
 #include "ui/principal/form1.h"
+#include "ui/producto/panelproducto.h"
 #include "ui/registro/ventanaregistro.h"
 
 void Form1::abreRegistro() {
@@ -16,6 +19,10 @@ void Form1::abreRegistro() {
     if (est_.ban > 0)
         sinFallos(io_, this, [&] { ciclo = autoclave::calculaCiclo(estadoCorrida_, entradaCorrida_.aspersoresAbiertos, opciones); });
     registro_->fijaCiclo(std::move(ciclo), opciones);
+    // The product chosen in the cycle chart, predicted under the measured retort.
+    std::optional<autoclave::Producto> producto;
+    if (grafica_ && grafica_->isVisible()) producto = grafica_->panelProducto()->producto();
+    registro_->fijaProducto(producto);
     // Shown even when the file cannot be read: its unit or date order may
     // be what the operator has to choose.
     registro_->abre(*ruta);

@@ -96,9 +96,14 @@ void GraficasRegistro::muestra(const autoclave::DocumentoRegistro& d) {
     for (const autoclave::CurvaRegistro& curva : d.curvas) {
         auto* s = new QLineSeries;
         s->setName(qs(curva.nombre));
-        QPen pluma(curva.simulada ? kSimulada : curva.autoclave ? kAutoclave : kProductos[producto++ % std::size(kProductos)]);
-        pluma.setWidthF(curva.simulada ? 2.5 : 1.8);
+        // The prediction in the first product's colour, dotted; the cycle dashed.
+        QPen pluma(curva.simulada    ? kSimulada
+                   : curva.prevista  ? kProductos[0]
+                   : curva.autoclave ? kAutoclave
+                                     : kProductos[producto++ % std::size(kProductos)]);
+        pluma.setWidthF(curva.simulada || curva.prevista ? 2.5 : 1.8);
         if (curva.simulada) pluma.setStyle(Qt::DashLine);
+        if (curva.prevista) pluma.setStyle(Qt::DotLine);
         s->setPen(pluma);
         QList<QPointF> puntos;
         for (const autoclave::PuntoCurva& p : curva.puntos) {

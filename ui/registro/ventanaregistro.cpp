@@ -126,6 +126,10 @@ VentanaRegistro::VentanaRegistro(Interaccion& io) : io_(io) {
     resumen_ = new QLabel;
     resumen_->setObjectName(QStringLiteral("resumen"));
     resumen_->setWordWrap(true);
+    prediccionTexto_ = new QLabel;
+    prediccionTexto_->setObjectName(QStringLiteral("prediccion"));
+    prediccionTexto_->setWordWrap(true);
+    prediccionTexto_->setTextFormat(Qt::RichText);
     resultados_ = tabla("resultados", QStringLiteral("Resultados por columna"));
     resultados_->horizontalHeader()->setStretchLastSection(true);
 
@@ -137,6 +141,7 @@ VentanaRegistro::VentanaRegistro(Interaccion& io) : io_(io) {
     auto* v2 = new QVBoxLayout(marcoResultados);
     v2->addWidget(resumen_);
     v2->addWidget(resultados_, 1);
+    v2->addWidget(prediccionTexto_);
     auto* arriba = new QSplitter(Qt::Horizontal);
     arriba->addWidget(marcoVista);
     arriba->addWidget(marcoResultados);
@@ -171,7 +176,10 @@ void VentanaRegistro::fijaCiclo(std::optional<autoclave::Ciclo> ciclo, const aut
     tref_->setValue(opciones.trefF);
     z_->setValue(opciones.zF);
     for (QDoubleSpinBox* n : {tref_, z_}) n->blockSignals(false);
-    if (registro_) recalcula();
+}
+
+void VentanaRegistro::fijaProducto(std::optional<autoclave::Producto> producto) {
+    producto_ = std::move(producto);
 }
 
 autoclave::OpcionesLectura VentanaRegistro::opcionesLectura() const {
@@ -189,6 +197,8 @@ bool VentanaRegistro::abre(const QString& ruta) {
         // Nothing of it is shown; the unit or the date order may still let it be read.
         registro_.reset();
         analisis_.reset();
+        prediccion_.reset();
+        prediccionTexto_->clear();
         archivo_->setText(QStringLiteral("%1 — no se pudo leer").arg(QDir::toNativeSeparators(QDir::cleanPath(ruta))));
         for (QTableWidget* t : {vista_, columnas_, resultados_}) t->setRowCount(0);
         vista_->setColumnCount(0);
@@ -292,6 +302,14 @@ void VentanaRegistro::recalcula() {
         analisis_ = autoclave::analizaLecturas(usado, o);
         usado_ = std::move(usado);
     });
+    // The prediction on its own: a product the log cannot drive leaves the analysis shown.
+    prediccion_.reset();
+    if (producto_ && analisis_)
+        sinFallos(io_, this, [&] {
+            autoclave::Producto p = *producto_;
+            p.temperaturaInicialF = autoclave::temperaturaInicialRegistro(usado_, *analisis_);
+            prediccion_ = autoclave::prediceRegistro(usado_, *analisis_, p);
+        });
     muestraResultados();
 }
 
@@ -299,7 +317,25 @@ void VentanaRegistro::muestraResultados() {
     exportar_->setEnabled(analisis_.has_value());
     if (!analisis_) return;
     const autoclave::AnalisisRegistro& a = *analisis_;
-    const autoclave::DocumentoRegistro d = autoclave::documentoRegistro(usado_, a, ciclo_ ? &*ciclo_ : nullptr);
+    const autoclave::DocumentoRegistro d = autoclave::documentoRegistro(usado_, a, ciclo_ ? &*ciclo_ : nullptr,
+                                                                        prediccion_ ? &*prediccion_ : nullptr);
+    if (prediccion_) {
+        const autoclave::PrediccionRegistro& p = *prediccion_;
+        prediccionTexto_->setText(
+            QStringLiteral("Predicción del producto de la gráfica del ciclo bajo el autoclave medido: F0 %1 min, "
+                           "<span style=\"background-color:%2\"><b>%3</b></span>, temperatura final %4 ºF%5")
+                .arg(p.f0Min, 0, 'f', 3)
+                .arg((p.cumple ? kCumple : kNoCumple).name())
+                .arg(qs(autoclave::textoVeredicto(p.cumple)))
+                .arg(p.temperaturaFinalF, 0, 'f', 1)
+                .arg(p.diferenciaMaximaF ? QStringLiteral(", a %1 ºF como mucho de la primera columna de producto")
+                                               .arg(*p.diferenciaMaximaF, 0, 'f', 1)
+                                         : QString()));
+    } else {
+        prediccionTexto_->setText(producto_ ? QString()
+                                            : QStringLiteral("Elija un producto en la gráfica del ciclo para ver "
+                                                             "su predicción bajo este autoclave."));
+    }
     resumen_->setText(QStringLiteral("TRh = %1 ºF    CUT = %2 min    Fin del calentamiento = %3 min    Vapor a los %4 min")
                           .arg(a.trhF, 0, 'f', 1)
                           .arg(a.cutMin, 0, 'f', 1)
@@ -341,7 +377,9 @@ void VentanaRegistro::muestraResultados() {
 bool VentanaRegistro::exportaPdf(const QString& ruta) {
     if (!analisis_) return false;
     const QByteArray bytes =
-        pdfRegistro(autoclave::documentoRegistro(usado_, *analisis_, ciclo_ ? &*ciclo_ : nullptr), QStringLiteral("Quelvaro"));
+        pdfRegistro(autoclave::documentoRegistro(usado_, *analisis_, ciclo_ ? &*ciclo_ : nullptr,
+                                                 prediccion_ ? &*prediccion_ : nullptr),
+                    QStringLiteral("Quelvaro"));
     QString razon;
     if (bytes.isEmpty()) {
         razon = QStringLiteral("no se pudo preparar el documento PDF");

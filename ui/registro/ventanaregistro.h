@@ -11,6 +11,7 @@
 #include "data/registro.h"
 #include "model/ciclo/ciclo.h"
 #include "model/registro/analisis.h"
+#include "model/registro/prediccion.h"
 
 class Interaccion;
 class QComboBox;
@@ -26,8 +27,14 @@ public:
     explicit VentanaRegistro(Interaccion& io);
 
     // The simulated cycle drawn under the measured curves (none: only the
-    // readings), and the Tref and z the window starts from.
+    // readings), and the Tref and z the window starts from; both used from
+    // the next file read.
     void fijaCiclo(std::optional<autoclave::Ciclo> ciclo, const autoclave::OpcionesCiclo& opciones);
+
+    // The product model whose cold spot is predicted under the measured
+    // retort, from the log's measured initial temperature (none: no
+    // prediction); used from the next file read.
+    void fijaProducto(std::optional<autoclave::Producto> producto);
 
     // Reads the file at `ruta` and shows it; false, after telling the
     // operator why, when it cannot be read: then nothing of it is shown, and
@@ -37,6 +44,7 @@ public:
     // The log as read, and the analysis shown now.
     const std::optional<autoclave::Registro>& registro() const { return registro_; }
     const std::optional<autoclave::AnalisisRegistro>& analisis() const { return analisis_; }
+    const std::optional<autoclave::PrediccionRegistro>& prediccion() const { return prediccion_; }
 
     // Writes the PDF section; false after telling the operator why not.
     bool exportaPdf(const QString& ruta);
@@ -56,6 +64,8 @@ private:
     std::optional<autoclave::Registro> registro_;  // as read
     autoclave::Registro usado_;                    // its kept columns in their chosen units
     std::optional<autoclave::AnalisisRegistro> analisis_;
+    std::optional<autoclave::Producto> producto_;
+    std::optional<autoclave::PrediccionRegistro> prediccion_;
 
     QLabel* archivo_ = nullptr;
     QComboBox* unidadSin_ = nullptr;
@@ -66,6 +76,7 @@ private:
     QTableWidget* vista_ = nullptr;
     QTableWidget* columnas_ = nullptr;
     QLabel* resumen_ = nullptr;
+    QLabel* prediccionTexto_ = nullptr;
     QTableWidget* resultados_ = nullptr;
     GraficasRegistro* graficas_ = nullptr;
     QPushButton* exportar_ = nullptr;
