@@ -14,7 +14,14 @@ ALFA = 1.7e-7  # m²/s, a food of water-like diffusivity
 
 
 def j(n, x):
-    # Bessel function of the first kind by its power series (x below 20 here).
+    # Bessel function of the first kind: its power series up to x = 20, then
+    # Hankel's asymptotic expansion (the series loses every digit beyond).
+    if x > 20:
+        mu, o = 4 * n * n, 8 * x
+        p = 1 - (mu - 1) * (mu - 9) / (2 * o ** 2) + (mu - 1) * (mu - 9) * (mu - 25) * (mu - 49) / (24 * o ** 4)
+        q = (mu - 1) / o - (mu - 1) * (mu - 9) * (mu - 25) / (6 * o ** 3)
+        chi = x - (n / 2 + 0.25) * math.pi
+        return math.sqrt(2 / (math.pi * x)) * (p * math.cos(chi) - q * math.sin(chi))
     s, termino, k = 0.0, (x / 2) ** n / math.factorial(n), 0
     while abs(termino) > 1e-17 or k < 5:
         s += termino
@@ -33,13 +40,13 @@ def ceros_j0(n):
     return ceros
 
 
-def modos_lata(R, L, n=8):
+def modos_lata(R, L, n=30):
     cil = [(2 / (l * j(1, l)), l * l / (R * R)) for l in ceros_j0(n)]
     losa = [(4 * (-1) ** k / ((2 * k + 1) * math.pi), ((2 * k + 1) * math.pi / 2) ** 2 / (L * L)) for k in range(n)]
     return [(a * b, ALFA * (ka + kb)) for a, ka in cil for b, kb in losa]
 
 
-def modos_bolsa(L, n=20):
+def modos_bolsa(L, n=60):
     return [(4 * (-1) ** k / ((2 * k + 1) * math.pi), ALFA * ((2 * k + 1) * math.pi / 2) ** 2 / (L * L)) for k in range(n)]
 
 

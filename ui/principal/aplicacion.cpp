@@ -79,8 +79,17 @@ private:
 };
 
 // The example log over the run's cycle, with a target of 2 min so that both
-// verdicts show, then its heat-penetration plot.
+// verdicts show and the chart's product set to the log's jar (50 × 60 mm,
+// 1.7e-7 m²/s) so that its prediction is drawn, then its heat-penetration plot.
 bool capturaRegistro(Form1& ventana, const QString& dir) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* g = qobject_cast<GraficaCiclo*>(w); g && g->isVisible()) {
+            g->findChild<QComboBox*>(QStringLiteral("modeloProducto"))->setCurrentIndex(1);
+            g->findChild<QComboBox*>(QStringLiteral("envase"))->setCurrentText(QStringLiteral("Otro cilindro"));
+            g->findChild<QDoubleSpinBox*>(QStringLiteral("diametro"))->setValue(50);
+            g->findChild<QDoubleSpinBox*>(QStringLiteral("altura"))->setValue(60);
+            g->findChild<QDoubleSpinBox*>(QStringLiteral("difusividad"))->setValue(1.7);
+        }
     ventana.findChild<QAction*>(QStringLiteral("mnuregistro"))->trigger();
     QWidget* registro = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
