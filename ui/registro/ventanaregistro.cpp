@@ -192,6 +192,9 @@ autoclave::OpcionesLectura VentanaRegistro::opcionesLectura() const {
 
 bool VentanaRegistro::abre(const QString& ruta) {
     ruta_ = ruta;
+    // The file's name; its whole path on hover.
+    const QString nombre = QFileInfo(ruta).fileName();
+    archivo_->setToolTip(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(ruta).absoluteFilePath())));
     std::optional<autoclave::Registro> leido;
     if (!sinFallos(io_, this, [&] { leido = autoclave::leeRegistro(ruta.toStdString(), opcionesLectura()); })) {
         // Nothing of it is shown; the unit or the date order may still let it be read.
@@ -199,7 +202,7 @@ bool VentanaRegistro::abre(const QString& ruta) {
         analisis_.reset();
         prediccion_.reset();
         prediccionTexto_->clear();
-        archivo_->setText(QStringLiteral("%1 — no se pudo leer").arg(QDir::toNativeSeparators(QDir::cleanPath(ruta))));
+        archivo_->setText(QStringLiteral("%1 — no se pudo leer").arg(nombre));
         for (QTableWidget* t : {vista_, columnas_, resultados_}) t->setRowCount(0);
         vista_->setColumnCount(0);
         resultados_->setColumnCount(0);
@@ -210,7 +213,7 @@ bool VentanaRegistro::abre(const QString& ruta) {
     }
     registro_ = std::move(leido);
     archivo_->setText(QStringLiteral("%1 — %2 filas, tiempo en %3, separador «%4»")
-                          .arg(QDir::toNativeSeparators(QDir::cleanPath(ruta)))
+                          .arg(nombre)
                           .arg(registro_->filas)
                           .arg(qs(registro_->formatoTiempo))
                           .arg(registro_->separador == '\t' ? QStringLiteral("tabulador") : QString(QChar(registro_->separador))));
