@@ -1,9 +1,11 @@
 #include "model/documento/documentoregistro.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "data/numeros.h"
+#include "model/ciclo/trazo.h"
 
 namespace autoclave {
 
@@ -14,6 +16,25 @@ std::string cifras(double x, int decimales) {
     std::snprintf(buf, sizeof buf, "%.*f", decimales, x);
     return buf;
 }
+
+// A curve as drawn: points within a thousandth of its span of the line
+// between their neighbours add nothing to a chart.
+std::vector<PuntoCurva> adelgaza(const std::vector<PuntoCurva>& puntos) {
+    if (puntos.size() < 3) return puntos;
+    std::vector<PuntoTrazo> t;
+    double bajo = puntos.front().y, alto = bajo;
+    for (const PuntoCurva& p : puntos) {
+        t.push_back({p.x, p.y});
+        bajo = std::min<double>(bajo, p.y), alto = std::max<double>(alto, p.y);
+    }
+    std::vector<PuntoCurva> r;
+    for (const PuntoTrazo& p : simplificaTrazo(t, std::max(1e-3 * (alto - bajo), 1e-6)))
+        r.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+    return r;
+}
+
+// Markers enough to show the readings' trend; a long log keeps one in so many.
+constexpr size_t kMarcasMaximas = 1500;
 
 }  // namespace
 
@@ -57,6 +78,7 @@ DocumentoRegistro documentoRegistro(const Registro& registro, const AnalisisRegi
         sim.simulada = true;
         for (const PuntoCiclo& p : ciclo->puntos)
             if (p.temperatura) sim.puntos.push_back({p.t / 60.0f, *p.temperatura});
+        sim.puntos = adelgaza(sim.puntos);
         d.curvas.push_back(std::move(sim));
     }
     if (prediccion) {
@@ -73,6 +95,7 @@ DocumentoRegistro documentoRegistro(const Registro& registro, const AnalisisRegi
         frio.nombre = "Punto frío previsto";
         frio.prevista = true;
         for (const PuntoProducto& q : p.puntos) frio.puntos.push_back({q.t / 60.0f - a.inicioVaporMin, q.temperatura});
+        frio.puntos = adelgaza(frio.puntos);
         d.curvas.push_back(std::move(frio));
     }
     d.tituloPenetracion = "Penetración de calor";
@@ -86,6 +109,7 @@ DocumentoRegistro documentoRegistro(const Registro& registro, const AnalisisRegi
         curva.autoclave = c.autoclave;
         for (size_t i = 0; i < s.t.size(); ++i)
             curva.puntos.push_back({s.t[i] / 60.0f - a.inicioVaporMin, static_cast<float>(enFahrenheit(s.unidad, s.valor[i]))});
+        curva.puntos = adelgaza(curva.puntos);
         d.curvas.push_back(std::move(curva));
         if (!c.ajuste) continue;
 
@@ -93,7 +117,8 @@ DocumentoRegistro documentoRegistro(const Registro& registro, const AnalisisRegi
         p.nombre = s.nombre;
         const double ti = enFahrenheit(s.unidad, s.valor.front());
         const double maximo = (a.trhF - ti) / 2;
-        for (size_t i = 0; i < s.t.size(); ++i) {
+        const size_t cada = (s.t.size() + kMarcasMaximas - 1) / kMarcasMaximas;
+        for (size_t i = 0; i < s.t.size(); i += cada) {
             const double tMin = s.t[i] / 60.0;
             const double deficit = a.trhF - enFahrenheit(s.unidad, s.valor[i]);
             if (!(deficit > 0)) continue;

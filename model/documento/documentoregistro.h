@@ -21,7 +21,7 @@ struct PuntoCurva {
 
 struct CurvaRegistro {
     std::string nombre;
-    std::vector<PuntoCurva> puntos;  // min from steam on, °F
+    std::vector<PuntoCurva> puntos;  // min from steam on, °F; thinned for drawing
     bool simulada = false;           // the simulated cycle, not a reading
     bool autoclave = false;
     bool prevista = false;           // a product model's cold spot under the measured retort
@@ -31,7 +31,9 @@ struct CurvaRegistro {
 // the fitted line where there is one.
 struct PenetracionRegistro {
     std::string nombre;
-    std::vector<PuntoCurva> deficit;         // min from the first reading, °F (> 0 only)
+    // min from the first reading, °F (> 0 only); at most about 1500, one
+    // reading in so many in a long log.
+    std::vector<PuntoCurva> deficit;
     std::vector<bool> enAjuste;              // each point was in the fit
     std::optional<PuntoCurva> rectaDesde, rectaHasta;  // the line over the fit's readings
     std::string resumen;                     // "fh = ... min, jh = ..." or why there is none
