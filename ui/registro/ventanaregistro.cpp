@@ -21,33 +21,13 @@
 #include "model/producto/productociclo.h"
 #include "ui/comun/fallos.h"
 #include "ui/comun/interaccion.h"
+#include "ui/registro/comunregistro.h"
 #include "ui/registro/graficasregistro.h"
 
 namespace {
 
-using autoclave::PapelColumna;
 using autoclave::UnidadRegistro;
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-const QColor kCumple(0xd8, 0xf0, 0xd8);
-const QColor kNoCumple(0xf8, 0xd8, 0xd4);
-
-// Roles a temperature column can take in the window.
-enum Papel { kAutoclave = 0, kProducto = 1, kIgnorar = 2 };
-
-QString textoPapel(const autoclave::ColumnaLeida& c) {
-    switch (c.papel) {
-        case PapelColumna::Tiempo: return QStringLiteral("Tiempo");
-        case PapelColumna::Fecha: return QStringLiteral("Fecha");
-        case PapelColumna::Hora: return QStringLiteral("Hora");
-        case PapelColumna::Temperatura:
-            return QStringLiteral("Temperatura (%1)")
-                .arg(c.unidad == UnidadRegistro::F ? QStringLiteral("ºF") : QStringLiteral("ºC"));
-        case PapelColumna::Ignorada: break;
-    }
-    return QStringLiteral("No se usa");
-}
+using namespace registro_ui;
 
 QDoubleSpinBox* numero(double min, double max, double valor, const QString& sufijo, const char* nombre,
                        const QString& accesible) {
@@ -228,59 +208,6 @@ void VentanaRegistro::relee() {
 }
 
 
-void VentanaRegistro::llenaVista() {
-    const autoclave::Registro& r = *registro_;
-    vista_->clear();
-    vista_->setColumnCount(static_cast<int>(r.columnas.size()));
-    vista_->setRowCount(static_cast<int>(r.muestra.size()));
-    QStringList cabecera;
-    for (const autoclave::ColumnaLeida& c : r.columnas) cabecera << qs(c.nombre) + QChar('\n') + textoPapel(c);
-    vista_->setHorizontalHeaderLabels(cabecera);
-    for (size_t i = 0; i < r.muestra.size(); ++i)
-        for (size_t j = 0; j < r.muestra[i].size(); ++j)
-            vista_->setItem(static_cast<int>(i), static_cast<int>(j), new QTableWidgetItem(qs(r.muestra[i][j])));
-    vista_->resizeColumnsToContents();
-}
-
-void VentanaRegistro::llenaColumnas() {
-    const autoclave::Registro& r = *registro_;
-    columnas_->setRowCount(static_cast<int>(r.series.size()));
-    // The hottest column starts as the retort, as the analysis chooses it.
-    size_t caliente = 0;
-    double maximo = -1e300;
-    for (size_t k = 0; k < r.series.size(); ++k)
-        for (float v : r.series[k].valor)
-            if (autoclave::enFahrenheit(r.series[k].unidad, v) > maximo)
-                maximo = autoclave::enFahrenheit(r.series[k].unidad, v), caliente = k;
-    for (size_t k = 0; k < r.series.size(); ++k) {
-        const int fila = static_cast<int>(k);
-        columnas_->setItem(fila, 0, new QTableWidgetItem(qs(r.series[k].nombre)));
-        auto* unidad = new QComboBox;
-        unidad->setObjectName(QStringLiteral("unidad_%1").arg(k));
-        unidad->addItems({QStringLiteral("ºC"), QStringLiteral("ºF")});
-        unidad->setCurrentIndex(r.series[k].unidad == UnidadRegistro::F ? 1 : 0);
-        unidad->setAccessibleName(QStringLiteral("Unidad de %1").arg(qs(r.series[k].nombre)));
-        auto* papel = new QComboBox;
-        papel->setObjectName(QStringLiteral("papel_%1").arg(k));
-        papel->addItems({QStringLiteral("Autoclave"), QStringLiteral("Producto"), QStringLiteral("No usar")});
-        papel->setCurrentIndex(k == caliente ? kAutoclave : kProducto);
-        papel->setAccessibleName(QStringLiteral("Papel de %1").arg(qs(r.series[k].nombre)));
-        columnas_->setCellWidget(fila, 1, unidad);
-        columnas_->setCellWidget(fila, 2, papel);
-        connect(unidad, &QComboBox::activated, this, [this] { recalcula(); });
-        connect(papel, &QComboBox::activated, this, [this, k](int elegido) {
-            // One retort: choosing another one makes the former a product.
-            if (elegido == kAutoclave)
-                for (int f = 0; f < columnas_->rowCount(); ++f)
-                    if (auto* otro = qobject_cast<QComboBox*>(columnas_->cellWidget(f, 2));
-                        otro && f != static_cast<int>(k) && otro->currentIndex() == kAutoclave)
-                        otro->setCurrentIndex(kProducto);
-            recalcula();
-        });
-    }
-    columnas_->resizeColumnsToContents();
-}
-
 void VentanaRegistro::recalcula() {
     if (!registro_) return;
     sinFallos(io_, this, [&] {
@@ -314,67 +241,6 @@ void VentanaRegistro::recalcula() {
             prediccion_ = autoclave::prediceRegistro(usado_, *analisis_, p);
         });
     muestraResultados();
-}
-
-void VentanaRegistro::muestraResultados() {
-    exportar_->setEnabled(analisis_.has_value());
-    if (!analisis_) return;
-    const autoclave::AnalisisRegistro& a = *analisis_;
-    const autoclave::DocumentoRegistro d = autoclave::documentoRegistro(usado_, a, ciclo_ ? &*ciclo_ : nullptr,
-                                                                        prediccion_ ? &*prediccion_ : nullptr);
-    if (prediccion_) {
-        const autoclave::PrediccionRegistro& p = *prediccion_;
-        prediccionTexto_->setText(
-            QStringLiteral("Predicción del producto de la gráfica del ciclo bajo el autoclave medido: F0 %1 min, "
-                           "<span style=\"background-color:%2\"><b>%3</b></span>, temperatura final %4 ºF%5")
-                .arg(p.f0Min, 0, 'f', 3)
-                .arg((p.cumple ? kCumple : kNoCumple).name())
-                .arg(qs(autoclave::textoVeredicto(p.cumple)))
-                .arg(p.temperaturaFinalF, 0, 'f', 1)
-                .arg(p.diferenciaMaximaF ? QStringLiteral(", a %1 ºF como mucho de la primera columna de producto")
-                                               .arg(*p.diferenciaMaximaF, 0, 'f', 1)
-                                         : QString()));
-    } else {
-        prediccionTexto_->setText(producto_ ? QString()
-                                            : QStringLiteral("Elija un producto en la gráfica del ciclo para ver "
-                                                             "su predicción bajo este autoclave."));
-    }
-    resumen_->setText(QStringLiteral("TRh = %1 ºF    CUT = %2 min    Fin del calentamiento = %3 min    Vapor a los %4 min")
-                          .arg(a.trhF, 0, 'f', 1)
-                          .arg(a.cutMin, 0, 'f', 1)
-                          .arg(a.finCalentamientoMin, 0, 'f', 1)
-                          .arg(a.inicioVaporMin, 0, 'f', 1));
-    resultados_->clear();
-    resultados_->setColumnCount(static_cast<int>(d.columnas.size()));
-    resultados_->setRowCount(static_cast<int>(d.filas.size()));
-    QStringList cabecera;
-    for (const std::string& c : d.columnas) cabecera << qs(c);
-    resultados_->setHorizontalHeaderLabels(cabecera);
-    for (size_t i = 0; i < d.filas.size(); ++i) {
-        for (size_t j = 0; j < d.filas[i].size(); ++j) {
-            auto* celda = new QTableWidgetItem(qs(d.filas[i][j]));
-            if (j + 1 == d.filas[i].size() && d.cumple[i]) {
-                celda->setBackground(*d.cumple[i] ? kCumple : kNoCumple);
-                celda->setForeground(QColor(0x20, 0x20, 0x20));
-                QFont negrita = celda->font();
-                negrita.setBold(true);
-                celda->setFont(negrita);
-                const autoclave::ResultadoColumna& c = a.columnas[i];
-                celda->setToolTip(QStringLiteral("F0 %1 min %2 %3 min")
-                                      .arg(c.f0Min, 0, 'f', 2)
-                                      .arg(*c.cumple ? QStringLiteral("≥") : QStringLiteral("<"))
-                                      .arg(a.opciones.f0ObjetivoMin));
-            }
-            resultados_->setItem(static_cast<int>(i), static_cast<int>(j), celda);
-        }
-    }
-    resultados_->resizeColumnsToContents();
-    resultados_->setToolTip(qs([&] {
-        std::string notas;
-        for (const std::string& n : d.notas) notas += (notas.empty() ? "" : "\n") + n;
-        return notas;
-    }()));
-    graficas_->muestra(d);
 }
 
 bool VentanaRegistro::exportaPdf(const QString& ruta) {
