@@ -18,6 +18,14 @@ bool vacia(const FilaTexto& f) {
     return std::all_of(f.celdas.begin(), f.celdas.end(), [](std::string_view c) { return c.empty(); });
 }
 
+// Cells up to the last one with something in it: separators at the end of a
+// row, as some spreadsheets write them, add no cell.
+size_t celdasUtiles(const FilaTexto& f) {
+    size_t n = f.celdas.size();
+    while (n > 0 && f.celdas[n - 1].empty()) --n;
+    return n;
+}
+
 bool contiene(const std::string& texto, std::string_view parte) { return texto.find(parte) != std::string::npos; }
 
 // The unit a header names, as loggers and spreadsheets write it.
@@ -102,7 +110,7 @@ struct Lector {
         size_t vistas = 0;
         for (const FilaTexto& f : filas) {
             if (vacia(f)) continue;
-            ++veces[f.celdas.size()];
+            ++veces[celdasUtiles(f)];
             if (++vistas == 60) break;
         }
         size_t moda = 2, masVeces = 0;
@@ -111,7 +119,7 @@ struct Lector {
         std::optional<size_t> primera;
         for (size_t i = 0; i < filas.size() && i < 200; ++i) {
             const FilaTexto& f = filas[i];
-            if (vacia(f) || f.celdas.size() < moda) continue;
+            if (vacia(f) || celdasUtiles(f) < moda) continue;
             const bool pareceDato = std::any_of(f.celdas.begin(), f.celdas.end(), [&](std::string_view c) {
                 return numeroDeCelda(c, r.comaDecimal) || leeFecha(c) || leeFechaHora(c) || leeHora(c, true);
             });
@@ -145,20 +153,22 @@ Registro analizaRegistro(const std::string& bytes, const std::string& archivo, c
     const size_t iEncabezado = l.buscaEncabezado(filas);
     const FilaTexto& encabezado = filas[iEncabezado];
     r.lineaEncabezado = encabezado.linea;
-    const size_t nc = encabezado.celdas.size();
-    for (std::string_view c : encabezado.celdas) r.columnas.push_back({std::string(c), PapelColumna::Ignorada, std::nullopt});
+    const size_t nc = celdasUtiles(encabezado);
+    for (size_t c = 0; c < nc; ++c)
+        r.columnas.push_back({std::string(encabezado.celdas[c]), PapelColumna::Ignorada, std::nullopt});
 
     std::vector<const FilaTexto*> datos;
     for (size_t i = iEncabezado + 1; i < filas.size(); ++i) {
         if (vacia(filas[i])) continue;
-        if (filas[i].celdas.size() > nc)
-            l.fallaCelda(filas[i].linea, nc, "la fila tiene " + std::to_string(filas[i].celdas.size()) +
+        if (celdasUtiles(filas[i]) > nc)
+            l.fallaCelda(filas[i].linea, nc, "la fila tiene " + std::to_string(celdasUtiles(filas[i])) +
                                                  " celdas y el encabezado " + std::to_string(nc));
         datos.push_back(&filas[i]);
     }
     if (datos.empty()) l.falla(r.lineaEncabezado, "no hay filas de datos después del encabezado");
     r.filas = static_cast<int>(datos.size());
-    for (size_t i = 0; i < datos.size() && i < static_cast<size_t>(kFilasMuestra); ++i) r.muestra.emplace_back(datos[i]->celdas.begin(), datos[i]->celdas.end());
+    for (size_t i = 0; i < datos.size() && i < static_cast<size_t>(kFilasMuestra); ++i)
+        r.muestra.emplace_back(datos[i]->celdas.begin(), datos[i]->celdas.begin() + static_cast<std::ptrdiff_t>(std::min(nc, datos[i]->celdas.size())));
     auto celda = [&](const FilaTexto& f, size_t c) -> std::string_view {
         return c < f.celdas.size() ? f.celdas[c] : std::string_view();
     };

@@ -67,6 +67,7 @@ const std::vector<CasoFormato> kFormatos = {
      {{"Sonda 1 (°C)", 3, C, {0, 30 * 86400.f + 120}, {20, 21}}}},
     {"parentesis.csv", {}, ',', "s", 3,
      {{"Sonda (C)", 3, C, {0, 30}, {20.5f, 22.5f}}, {"Sonda 2 ºF", 5, F, {0, 15}, {70, 71}}}},
+    {"separador_final.csv", {}, ';', "min", 3, {{"T (°C)", 2, C, {0, 60, 120}, {20, 21, 22}}}},
     {"fecha_24h.csv", {}, ',', "fecha y hora", 3,
      {{"Lata \"A\" (°C)", 2, C, {0, 120, 240}, {20, 40, 60}}, {"Autoclave (°C)", 3, C, {0, 120, 240}, {20, 110, 121}}}},
 };
