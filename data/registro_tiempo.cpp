@@ -25,8 +25,9 @@ std::optional<int> entero(std::string_view& s, size_t maximo, size_t* cifras = n
     return v;
 }
 
-// What follows a clock time: nothing, or AM/PM written in any of the usual
-// ways (blanks, no-break spaces and dots ignored). 0 none, 1 am, 2 pm, -1 other.
+// What follows a clock time: nothing, "Z", or AM/PM written in any of the
+// usual ways (blanks, no-break spaces and dots ignored). 0 none, 1 am, 2 pm,
+// -1 other.
 int meridiano(std::string_view s) {
     std::string letras;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -42,7 +43,8 @@ int meridiano(std::string_view s) {
         }
         letras += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     }
-    if (letras.empty()) return 0;
+    // "Z": a time in UTC, as ISO 8601 writes it; the times only count from the first.
+    if (letras.empty() || letras == "z") return 0;
     if (letras == "am") return 1;
     if (letras == "pm") return 2;
     return -1;

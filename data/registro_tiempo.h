@@ -27,7 +27,7 @@ struct FechaHoraEscrita {
     double segundos = 0;  // since that day's midnight
 };
 
-// A date, then " " or "T", then a clock time.
+// A date, then " " or "T", then a clock time (a final "Z" allowed).
 std::optional<FechaHoraEscrita> leeFechaHora(std::string_view texto);
 
 // Days from 1970-01-01 to a valid date; std::nullopt when the day or month
