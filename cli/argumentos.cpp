@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 
@@ -41,6 +43,9 @@ std::pair<std::string, int> valorConUnidad(const std::string& opcion, const std:
         elegida = porDefecto;
     }
     if (numero.empty()) throw std::invalid_argument("falta el número en " + opcion + " " + texto);
+    // Checked now, with the run's own reader, so that nothing runs on a text
+    // that is not a number (nan, 1e400, letters).
+    if (!leeSingle(numero)) throw std::invalid_argument("no es un número: " + opcion + " " + texto);
     return {numero, elegida};
 }
 
@@ -59,17 +64,40 @@ std::array<double, 3> intervaloBarrido(const std::string& texto) {
     return v;
 }
 
-// Options that belong to a study, or that a study does not use.
-void compruebaOpcionesBarrido(const Argumentos& a) {
-    if (!a.barrido) {
-        if (a.aspersoresAmbos) throw std::invalid_argument("--aspersores ambos solo se usa con --barrido");
-        if (a.separadorPuntoYComa) throw std::invalid_argument("--separador solo se usa con --barrido");
+// Options a study uses; any other given with --barrido would be ignored.
+bool usadaPorElEstudio(const std::string& op) {
+    static const std::set<std::string> usadas = {"--barrido", "--aspersores", "--separador", "--ambiente",
+                                                 "--presion", "--calores", "--salida"};
+    return usadas.count(op) > 0;
+}
+
+// An option given where it has no effect is refused, never ignored silently.
+void compruebaContexto(const Argumentos& a) {
+    if (a.dadas.count("--help")) return;
+    // A log is read, not simulated: its own options are checked with it.
+    if (a.registro.archivo) return;
+    if (a.barrido) {
+        for (const std::string& op : a.dadas)
+            if (!usadaPorElEstudio(op)) {
+                if (op == "--json") throw std::invalid_argument("--json no se usa con --barrido: el estudio se escribe en CSV");
+                throw std::invalid_argument(op + " no se usa con --barrido");
+            }
         return;
     }
-    if (a.temperaturaDada) throw std::invalid_argument("--temperatura no se usa con --barrido");
-    if (a.json) throw std::invalid_argument("--json no se usa con --barrido: el estudio se escribe en CSV");
-    if (a.ciclo) throw std::invalid_argument("--ciclo no se usa con --barrido");
-    if (a.pdf) throw std::invalid_argument("--pdf no se usa con --barrido");
+    if (a.aspersoresAmbos) throw std::invalid_argument("--aspersores ambos solo se usa con --barrido");
+    if (a.dadas.count("--separador")) throw std::invalid_argument("--separador solo se usa con --barrido");
+    for (const char* op : {"--tiempo-proceso", "--tref", "--z"})
+        if (a.dadas.count(op) && !a.ciclo && !a.pdf)
+            throw std::invalid_argument(std::string(op) + " solo se usa con --ciclo o --pdf");
+    // Two outputs into one regular file: one would silently replace the other.
+    if (a.salida && a.pdf) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const bool mismo = fs::path(*a.salida).lexically_normal() == fs::path(*a.pdf).lexically_normal() ||
+                           fs::equivalent(*a.salida, *a.pdf, ec);
+        if (mismo && !fs::is_character_file(*a.pdf, ec) && !fs::is_fifo(*a.pdf, ec))
+            throw std::invalid_argument("--salida y --pdf nombran el mismo archivo: " + *a.pdf);
+    }
 }
 
 }  // namespace
@@ -78,13 +106,18 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
     static const std::vector<std::string> temperaturas = {"C", "K", "F"};
     static const std::vector<std::string> presiones = {"mmHg", "Psi", "KPa"};
     Argumentos a;
+    // The cycle's options as typed, checked before they are rounded to 32 bits.
+    double tiempoProceso = a.opcionesCiclo.tiempoProcesoMin, tref = a.opcionesCiclo.trefF, z = a.opcionesCiclo.zF;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& op = args[i];
+        // Every option once: a second value would silently replace the first.
+        if (!a.dadas.insert(op == "-h" ? std::string("--help") : op).second)
+            throw std::invalid_argument("la opción " + op + " se dio más de una vez");
         auto valor = [&]() -> std::string {
             if (i + 1 >= args.size()) throw std::invalid_argument("falta el valor de " + op);
+            if (args[i + 1].empty()) throw std::invalid_argument("el valor de " + op + " está vacío");
             return args[++i];
         };
-        a.dadas.push_back(op);
         if (leeOpcionRegistro(a.registro, op, valor)) {
         } else if (op == "--help" || op == "-h") {
             a.ayuda = true;
@@ -116,12 +149,14 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
             a.ciclo = true;
         } else if (op == "--tiempo-proceso" || op == "--tref" || op == "--z") {
             const std::string texto = valor();
-            auto x = leeSingle(texto);
+            const auto x = leeDouble(texto);
             if (!x) throw std::invalid_argument("no es un número: " + op + " " + texto);
+            double& exacto = op == "--tiempo-proceso" ? tiempoProceso : op == "--tref" ? tref : z;
             float& destino = op == "--tiempo-proceso" ? a.opcionesCiclo.tiempoProcesoMin
                              : op == "--tref"         ? a.opcionesCiclo.trefF
                                                       : a.opcionesCiclo.zF;
-            destino = *x;
+            exacto = *x;
+            destino = static_cast<float>(*x);
         } else if (op == "--barrido") {
             a.barrido = intervaloBarrido(valor());
         } else if (op == "--separador") {
@@ -135,17 +170,14 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
         }
     }
     try {
-        validaOpciones(a.opcionesCiclo);
+        validaOpciones(tiempoProceso, tref, z);
     } catch (const ErrorEjecucion& e) {
         throw std::invalid_argument(e.what());
     }
-    compruebaOpcionesBarrido(a);
     compruebaOpcionesRegistro(a.registro, a.dadas, a.producto);
     compruebaOpcionesProducto(a.producto);
-    if (a.producto.modelo) {
-        if (a.barrido) throw std::invalid_argument("--producto no se usa con --barrido");
-        a.ciclo = true;  // the product goes through the cycle
-    }
+    if (a.producto.modelo) a.ciclo = true;  // the product goes through the cycle
+    compruebaContexto(a);
     return a;
 }
 
@@ -177,7 +209,8 @@ Opciones (la unidad va pegada al numero, en mayusculas o minusculas):
                         numerico del estado ("estadosim") y el texto de cada
                         caja escrita por la simulacion ("cajas")
   --salida ARCHIVO      guarda ademas el informe como lo guarda el simulador
-                        (Windows-1252, fin de linea CR LF)
+                        (Windows-1252, fin de linea CR LF); con --barrido,
+                        guarda el CSV en ARCHIVO en lugar de escribirlo
   --pdf ARCHIVO         escribe el informe imprimible en PDF: entradas,
                         resultados por etapa, grafica del ciclo y F0 (no
                         necesita pantalla)
@@ -191,8 +224,7 @@ Opciones (la unidad va pegada al numero, en mayusculas o minusculas):
   --tref F              temperatura de referencia de F0 en ºF
                         (por defecto 250; valida 150-300)
   --z F                 valor z de F0 en ºF (por defecto 18; valido 5-100)
-                        (Windows-1252, fin de linea CR LF); con --barrido,
-                        guarda el CSV en ARCHIVO en lugar de escribirlo
+                        --tiempo-proceso, --tref y --z solo con --ciclo o --pdf
   --help                muestra esta ayuda
 
 Producto (implica --ciclo): el punto frio del producto durante el ciclo
@@ -224,10 +256,18 @@ Estudio parametrico:
                         de linea CR LF) con una fila por corrida: la
                         temperatura, los aspersores y cada resultado con 9
                         cifras significativas; con --aspersores ambos, cada
-                        temperatura abiertos y luego cerrados. Las tablas se
-                        leen una vez al empezar. Un intervalo no valido, mas
-                        de 1000000 corridas o un valor ambiental fuera de
-                        rango terminan con estado 2 sin escribir filas.
+                        temperatura abiertos y luego cerrados. La primera
+                        temperatura es siempre DESDE; HASTA se incluye, en
+                        lugar del ultimo punto, cuando este queda a PASO/1000
+                        o menos de ella. Las temperaturas se escriben con 6
+                        decimales: un PASO que no da temperaturas distintas
+                        con esa precision (menor que 0.000001) se rechaza.
+                        Las tablas se leen una vez al empezar. Un intervalo
+                        no valido, mas de 1000000 corridas o un valor
+                        ambiental fuera de rango terminan con estado 2 sin
+                        escribir filas. Con --barrido solo se usan
+                        --aspersores, --separador, --ambiente, --presion,
+                        --calores y --salida.
   --separador coma|puntoycoma
                         coma (por defecto): "," entre campos y "." decimal;
                         puntoycoma: ";" entre campos y "," decimal, como lo
@@ -266,9 +306,13 @@ El separador decimal es "." (tambien se acepta ",").
 
 Estado de salida:
   0  simulacion completa
-  1  error de ejecucion (archivo de datos ausente o incompleto, ...)
-  2  argumentos no validos, o un valor fuera de rango: el mensaje y el
-     intervalo valido se escriben en la salida de errores
+  1  error de ejecucion (archivo de datos ausente o incompleto, ...), o
+     una salida que no se pudo escribir (disco lleno, salida cerrada);
+     entonces no se escribe ningun archivo
+  2  argumentos no validos (opcion desconocida, repetida, sin efecto donde
+     se da, valor vacio o que no es un numero), o un valor fuera de rango:
+     el mensaje y el intervalo valido se escriben en la salida de errores
+     y no se escribe nada mas
 
 Ejemplos:
   autoclave-cli --temperatura 240F --ambiente 25C --presion 14.2Psi --json

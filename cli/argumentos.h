@@ -2,6 +2,7 @@
 // Command-line arguments of autoclave-cli.
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,16 @@ struct Argumentos {
     bool temperaturaDada = false;      // --temperatura was given
     // --registro: a logger's file of measured temperatures, read instead of a run.
     ArgumentosRegistro registro;
-    std::vector<std::string> dadas;    // the options given, in order
     // --producto and its options: the cold spot through the cycle.
     ArgumentosProducto producto;
+    // Every option given ("-h" as "--help"): each once, and only where it has an effect.
+    std::set<std::string> dadas;
 };
 
-// Raises std::invalid_argument with a Spanish message on a bad argument.
+// Raises std::invalid_argument with a Spanish message on a bad argument:
+// an unknown option, one given twice, an empty value, a value that is not a
+// number or out of its range, or an option without effect where it is given
+// (the cycle's options without --ciclo or --pdf, anything a study ignores).
 Argumentos leeArgumentos(const std::vector<std::string>& args);
 
 const char* textoAyuda();

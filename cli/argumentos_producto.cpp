@@ -13,26 +13,30 @@ namespace autoclave::cli {
 
 namespace {
 
-float numeroDe(const std::string& op, const std::string& texto) {
-    const std::optional<float> x = leeSingle(texto);
+double numeroDe(const std::string& op, const std::string& texto) {
+    const std::optional<double> x = leeDouble(texto);
     if (!x) throw std::invalid_argument("no es un número: " + op + " " + texto);
     return *x;
 }
 
 // "60C", "333.15K", "140F" or "60" (ºC) in ºF.
-float temperaturaF(const std::string& op, const std::string& texto) {
+double temperaturaF(const std::string& op, const std::string& texto) {
     if (texto.empty()) throw std::invalid_argument("falta el número en " + op);
     const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(texto.back())));
     const bool conUnidad = u == 'C' || u == 'K' || u == 'F';
     const double x = numeroDe(op, conUnidad ? texto.substr(0, texto.size() - 1) : texto);
-    if (u == 'F') return static_cast<float>(x);
-    if (u == 'K') return static_cast<float>((x - 273.15) * 1.8 + 32);
-    return static_cast<float>(x * 1.8 + 32);
+    if (u == 'F') return x;
+    if (u == 'K') return (x - 273.15) * 1.8 + 32;
+    return x * 1.8 + 32;
 }
 
-void enRango(const std::optional<float>& x, float min, float max, const std::string& op, const std::string& unidad) {
-    if (x && !(*x >= min && *x <= max))
-        throw std::invalid_argument(op + " fuera de rango: " + textoDefecto(*x) + " " + unidad + " (válido de " +
+// A bound as the decimal it is written with: 5E-08 as a float is not the
+// 5e-8 an operator types, and typing the bound must pass.
+double comoDecimal(float limite) { return leeDouble(textoExacto(limite)).value_or(limite); }
+
+void enRango(const std::optional<double>& x, float min, float max, const std::string& op, const std::string& unidad) {
+    if (x && !(*x >= comoDecimal(min) && *x <= comoDecimal(max)))
+        throw std::invalid_argument(op + " fuera de rango: " + textoExacto(*x) + " " + unidad + " (válido de " +
                                     textoDefecto(min) + " a " + textoDefecto(max) + " " + unidad + ")");
 }
 
@@ -55,7 +59,7 @@ bool leeOpcionProducto(const std::string& op, const std::function<std::string()>
         a.envase = v;
     } else if (op == "--diametro" || op == "--altura" || op == "--espesor" || op == "--difusividad" ||
                op == "--fh" || op == "--f0-objetivo") {
-        const float x = numeroDe(op, valor());
+        const double x = numeroDe(op, valor());
         (op == "--diametro"      ? a.diametro
          : op == "--altura"      ? a.altura
          : op == "--espesor"     ? a.espesor

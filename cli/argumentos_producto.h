@@ -11,8 +11,9 @@ namespace autoclave::cli {
 struct ArgumentosProducto {
     std::optional<ModeloProducto> modelo;  // --producto
     std::optional<std::string> envase;     // --envase CODIGO
-    std::optional<float> diametro, altura, espesor, difusividad, fh, f0Objetivo;
-    std::optional<float> temperaturaInicialF;  // --temperatura-inicial, converted to ºF
+    // As typed (64 bits), so that a range check never lets a value in by rounding.
+    std::optional<double> diametro, altura, espesor, difusividad, fh, f0Objetivo;
+    std::optional<double> temperaturaInicialF;  // --temperatura-inicial, converted to ºF
     bool algunaDada = false;                   // any product option was given
 };
 

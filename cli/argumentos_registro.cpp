@@ -51,7 +51,7 @@ bool leeOpcionRegistro(ArgumentosRegistro& r, const std::string& op, const std::
     return true;
 }
 
-void compruebaOpcionesRegistro(ArgumentosRegistro& r, const std::vector<std::string>& dadas,
+void compruebaOpcionesRegistro(ArgumentosRegistro& r, const std::set<std::string>& dadas,
                                ArgumentosProducto& producto) {
     if (!r.archivo) {
         if (r.columnaAutoclave) throw std::invalid_argument("--columna-autoclave solo se usa con --registro");

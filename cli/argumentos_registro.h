@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include <vector>
+#include <set>
 
 #include "cli/argumentos_producto.h"
 #include "data/registro.h"
@@ -28,7 +28,7 @@ bool leeOpcionRegistro(ArgumentosRegistro& r, const std::string& op, const std::
 // (`dadas`: every option given), are refused with std::invalid_argument; so
 // is a target F0 out of range. With --registro, --f0-objetivo (read with the
 // product's options) is the log's target, with or without a product.
-void compruebaOpcionesRegistro(ArgumentosRegistro& r, const std::vector<std::string>& dadas,
+void compruebaOpcionesRegistro(ArgumentosRegistro& r, const std::set<std::string>& dadas,
                                ArgumentosProducto& producto);
 
 }  // namespace autoclave::cli

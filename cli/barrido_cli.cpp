@@ -6,7 +6,7 @@
 
 namespace autoclave::cli {
 
-int ejecutaBarrido(const Argumentos& a, std::ostream& salida, std::ostream& errores) {
+int ejecutaBarrido(const Argumentos& a, std::ostream& errores) {
     ParametrosBarrido p;
     p.desde = (*a.barrido)[0];
     p.hasta = (*a.barrido)[1];
@@ -23,10 +23,13 @@ int ejecutaBarrido(const Argumentos& a, std::ostream& salida, std::ostream& erro
         const auto filas = barrido(p);
         const std::string csv =
             csvBarrido(*filas, a.separadorPuntoYComa ? DialectoCsv::PuntoYComa : DialectoCsv::Coma);
+        // Every output of the study written together, or none.
+        LoteEscritura lote;
         if (a.salida)
-            escribeAtomico(*a.salida, csv, "el estudio");
+            lote.agrega(*a.salida, csv, "el estudio");
         else
-            salida << csv << std::flush;
+            lote.agregaSalidaEstandar(csv);
+        lote.confirma();
     } catch (const BarridoNoValido& e) {
         errores << "autoclave-cli: " << e.what() << "\n";
         return 2;

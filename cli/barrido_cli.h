@@ -6,10 +6,10 @@
 
 namespace autoclave::cli {
 
-// Runs the study the arguments describe and writes its CSV to `salida`, or
-// to the file of --salida (whole or not at all). Returns the exit status:
+// Runs the study the arguments describe and writes its CSV to the standard
+// output, or to the file of --salida (whole or not at all). Returns the exit status:
 // 0 done, 1 a run-time error, 2 a study refused; the reason goes to `errores`
 // and no row is written unless the study completed.
-int ejecutaBarrido(const Argumentos& a, std::ostream& salida, std::ostream& errores);
+int ejecutaBarrido(const Argumentos& a, std::ostream& errores);
 
 }  // namespace autoclave::cli

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
+#include <clocale>
 #include <cstdio>
 
 #include "data/error.h"
@@ -23,8 +24,8 @@ void filtraAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QStr
 
 }  // namespace
 
-void escribeInformePdf(const EstadoSim& est, const EntradaSim& entrada, Operador& op, const OpcionesCiclo& opciones,
-                       const std::string& ruta, const std::optional<ProductoPedido>& producto) {
+std::string informePdf(const EstadoSim& est, const EntradaSim& entrada, Operador& op, const OpcionesCiclo& opciones,
+                       const std::optional<ProductoPedido>& producto) {
     const std::string fecha = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")).toStdString();
     const Ciclo ciclo = calculaCiclo(est, entrada.aspersoresAbiertos, opciones);
     Documento d = documentoInforme(est, entrada, vistasDe(op), ciclo, fecha);
@@ -37,9 +38,10 @@ void escribeInformePdf(const EstadoSim& est, const EntradaSim& entrada, Operador
     static char nombre[] = "autoclave-cli";
     static char* argv[] = {nombre, nullptr};
     QGuiApplication app(argc, argv);
-    const QString razon = escribePdf(d, QString::fromStdString(ruta));
-    if (!razon.isEmpty())
-        throw ErrorEjecucion("No se pudo guardar el informe PDF en \"" + ruta + "\": " + razon.toStdString());
+    // Qt takes the user's locale for the C library too; every text this
+    // program writes is the same whatever the locale.
+    std::setlocale(LC_ALL, "C");
+    return bytesPdf(d);
 }
 
 }  // namespace autoclave::cli

@@ -11,16 +11,15 @@
 
 namespace autoclave::cli {
 
-// Writes the report of the run `est`, started with `entrada`, whose boxes
-// `op` holds, with the cycle of `opciones`, to `ruta` whole or not at all.
-// Draws on Qt's offscreen platform, so it needs no display. Raises
-// ErrorEjecucion naming the path and the reason when it cannot.
-// With `producto`, the report gains the product's page.
+// The bytes of the PDF report of the run `est`, started with `entrada`,
+// whose boxes `op` holds, with the cycle of `opciones`. Draws on Qt's
+// offscreen platform, so it needs no display. Raises ErrorEjecucion when it
+// cannot. With `producto`, the report gains the product's page.
 struct ProductoPedido {
     Producto producto;
     float f0Objetivo;
 };
-void escribeInformePdf(const EstadoSim& est, const EntradaSim& entrada, Operador& op, const OpcionesCiclo& opciones,
-                       const std::string& ruta, const std::optional<ProductoPedido>& producto = std::nullopt);
+std::string informePdf(const EstadoSim& est, const EntradaSim& entrada, Operador& op, const OpcionesCiclo& opciones,
+                       const std::optional<ProductoPedido>& producto = std::nullopt);
 
 }  // namespace autoclave::cli

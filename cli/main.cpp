@@ -1,6 +1,5 @@
 // autoclave-cli: one simulation with the simulator's own computation core,
 // from the data files of the current directory, for scripts and batch studies.
-#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 
@@ -14,6 +13,7 @@
 #include "cli/salidaproducto.h"
 #include "data/carpeta.h"
 #include "data/error.h"
+#include "data/escritura.h"
 #include "data/fallo.h"
 #include "model/simulacion/carga.h"
 #include "model/ciclo/ciclo.h"
@@ -35,70 +35,67 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (args.ayuda) {
-        std::cout << cli::textoAyuda();
+        try {
+            escribeSalidaEstandar(cli::textoAyuda());
+        } catch (const ErrorEjecucion& e) {
+            std::cerr << "ERROR: " << e.what() << "\n";
+            return 1;
+        }
         return 0;
     }
     // An installed copy finds its data folder next to its binary.
-    const char* ruta = std::getenv("PATH");
-    fijaCarpetaPrograma(carpetaDelPrograma(argc > 0 ? argv[0] : "", ruta ? ruta : ""));
+    fijaCarpetaPrograma(carpetaDelEjecutable(argc > 0 ? argv[0] : ""));
 
-    if (args.barrido) return cli::ejecutaBarrido(args, std::cout, std::cerr);
-    if (args.registro.archivo) return cli::ejecutaRegistro(args, std::cout, std::cerr);
+    if (args.barrido) return cli::ejecutaBarrido(args, std::cerr);
+    if (args.registro.archivo) return cli::ejecutaRegistro(args, std::cerr);
 
     EstadoSim est;
     est.ros = args.soloCorrelaciones ? 0 : 1;
     fijaTiempoVenteo(est);
     cli::OperadorCli op(args);
-    std::optional<Ciclo> ciclo;
-    std::optional<ProductoCiclo> producto;
     try {
         const EntradaSim entrada = leeEntradas(op);
         simular(est, op);
-        if (args.salida) cli::guardaInforme(est, *args.salida);
+        // Every output is made first and written only when all of them could be.
+        LoteEscritura lote;
+        if (args.salida) lote.agrega(*args.salida, informeArchivo(est), "el informe");
+        std::optional<Ciclo> ciclo;
         if (args.ciclo) ciclo = calculaCiclo(est, args.aspersoresAbiertos, args.opcionesCiclo);
+        std::optional<ProductoCiclo> producto;
         if (args.producto.modelo)
             producto = calculaProductoCiclo(*ciclo, cli::productoDe(args.producto, est.tempamb),
                                             args.producto.f0Objetivo.value_or(kF0ObjetivoPorDefecto));
         if (args.pdf)
-            cli::escribeInformePdf(est, entrada, op, args.opcionesCiclo, *args.pdf,
-                                   producto ? std::optional(cli::ProductoPedido{producto->producto, producto->f0ObjetivoMin})
-                                            : std::nullopt);
+            lote.agrega(*args.pdf,
+                        cli::informePdf(est, entrada, op, args.opcionesCiclo,
+                                        producto ? std::optional(cli::ProductoPedido{producto->producto, producto->f0ObjetivoMin})
+                                                 : std::nullopt),
+                        "el informe PDF");
+        std::string texto;
+        if (args.json) {
+            texto = cli::comoJson(est, op.escritas());
+            if (ciclo) texto = cli::conCiclo(texto, *ciclo);
+            if (producto) texto = cli::conProducto(texto, *producto);
+            texto += "\n";
+        } else {
+            for (const std::string& linea : lineasInforme(est)) texto += linea + "\n";
+            if (ciclo) {
+                texto += "\n";
+                for (const std::string& linea : cli::tablaCiclo(*ciclo)) texto += linea + "\n";
+            }
+            if (producto) {
+                texto += "\n";
+                for (const std::string& linea : cli::bloqueProducto(*producto)) texto += linea + "\n";
+            }
+        }
+        lote.agregaSalidaEstandar(std::move(texto));
+        lote.confirma();
     } catch (const cli::FueraDeRango& f) {
         std::cerr << f.mensaje << "\n" << f.prompt << "\n";
         return 2;
-    } catch (const ErrorEjecucion& e) {
-        std::cerr << "ERROR: " << e.what() << "\n";
-        return 1;
     } catch (...) {
         // Whatever its kind, a failure is reported and nothing is written.
         std::cerr << "ERROR: " << describeFallo(std::current_exception()) << "\n";
-        return 1;
-    }
-
-    try {
-        if (args.json) {
-            std::string json = cli::comoJson(est, op.escritas());
-            if (ciclo) json = cli::conCiclo(json, *ciclo);
-            if (producto) json = cli::conProducto(json, *producto);
-            std::cout << json << "\n";
-        } else {
-            for (const std::string& linea : lineasInforme(est)) std::cout << linea << "\n";
-            if (ciclo) {
-                std::cout << "\n";
-                for (const std::string& linea : cli::tablaCiclo(*ciclo)) std::cout << linea << "\n";
-            }
-            if (producto) {
-                std::cout << "\n";
-                for (const std::string& linea : cli::bloqueProducto(*producto)) std::cout << linea << "\n";
-            }
-        }
-    } catch (...) {
-        std::cerr << "ERROR: " << describeFallo(std::current_exception()) << "\n";
-        return 1;
-    }
-    // Output that could not be written (a full disk, a closed pipe) is a failure too.
-    if (!std::cout.flush()) {
-        std::cerr << "ERROR: no se pudo escribir la salida estándar\n";
         return 1;
     }
     return 0;

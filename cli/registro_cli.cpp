@@ -1,5 +1,6 @@
 #include "cli/registro_cli.h"
 
+#include "cli/escritura.h"
 #include "cli/salidaregistro.h"
 #include "data/error.h"
 #include "data/fallo.h"
@@ -10,7 +11,7 @@
 
 namespace autoclave::cli {
 
-int ejecutaRegistro(const Argumentos& args, std::ostream& salida, std::ostream& errores) {
+int ejecutaRegistro(const Argumentos& args, std::ostream& errores) {
     const ArgumentosRegistro& r = args.registro;
     OpcionesLectura lectura;
     lectura.unidad = r.unidad;
@@ -20,8 +21,8 @@ int ejecutaRegistro(const Argumentos& args, std::ostream& salida, std::ostream& 
     opciones.zF = args.opcionesCiclo.zF;
     if (r.f0Objetivo) opciones.f0ObjetivoMin = *r.f0Objetivo;
     if (r.columnaAutoclave) opciones.columnaAutoclave = *r.columnaAutoclave - 1;
-    std::string texto;
     try {
+        std::string texto;
         const Registro registro = leeRegistro(*r.archivo, lectura);
         // A column number beyond the file's is a bad argument, known only now.
         try {
@@ -41,17 +42,15 @@ int ejecutaRegistro(const Argumentos& args, std::ostream& salida, std::ostream& 
         } else {
             for (const std::string& linea : tablaRegistro(registro, a, prediccion)) texto += linea + "\n";
         }
+        // Nothing is written until the whole result is there.
+        LoteEscritura lote;
+        lote.agregaSalidaEstandar(std::move(texto));
+        lote.confirma();
     } catch (const ErrorEjecucion& e) {
         errores << "ERROR: " << e.what() << "\n";
         return 1;
     } catch (...) {
         errores << "ERROR: " << describeFallo(std::current_exception()) << "\n";
-        return 1;
-    }
-    // Nothing is written until the whole result is there.
-    salida << texto;
-    if (!salida.flush()) {
-        errores << "ERROR: no se pudo escribir la salida estándar\n";
         return 1;
     }
     return 0;

@@ -3,8 +3,6 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "cli/escritura.h"
-#include "model/simulacion/informe.h"
 
 namespace autoclave::cli {
 
@@ -52,10 +50,6 @@ std::string comoJson(const EstadoSim& e, const std::vector<std::pair<std::string
     for (const auto& [caja, texto] : cajas) textos[caja] = texto;
     Json todo = {{"estadosim", estado}, {"cajas", textos}};
     return todo.dump(2);
-}
-
-void guardaInforme(const EstadoSim& est, const std::string& ruta) {
-    escribeAtomico(ruta, informeArchivo(est), "el informe");
 }
 
 }  // namespace autoclave::cli

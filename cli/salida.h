@@ -11,9 +11,4 @@ namespace autoclave::cli {
 // null while a tagged field is empty) and the text of every box written.
 std::string comoJson(const EstadoSim& est, const std::vector<std::pair<std::string, std::string>>& cajas);
 
-// Writes the report file through a temporary file in the same folder and a
-// rename, so a failed save never leaves a half-written report. Raises
-// ErrorEjecucion naming the path and the reason.
-void guardaInforme(const EstadoSim& est, const std::string& ruta);
-
 }  // namespace autoclave::cli

@@ -23,11 +23,19 @@ Json numero(float x) {
 
 Json numero(const std::optional<float>& x) { return x ? numero(*x) : Json(nullptr); }
 
-std::string celda(const std::optional<float>& x, const char* formato) {
-    if (!x) return "-";
-    char buf[32];
-    std::snprintf(buf, sizeof buf, formato, static_cast<double>(*x));
-    return buf;
+// A number in fixed point with `decimales`, or in scientific notation with 4
+// decimals when that would not fit `ancho` columns: an F0 with Tref far
+// below the process temperature and a small z reaches 1e20 min and more.
+// std::to_chars, so no locale changes the decimal point.
+std::string numeroCelda(double x, int decimales, size_t ancho) {
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimales);
+    if (static_cast<size_t>(r.ptr - buf) > ancho) r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 4);
+    return std::string(buf, r.ptr);
+}
+
+std::string celda(const std::optional<float>& x, int decimales, size_t ancho) {
+    return x ? numeroCelda(static_cast<double>(*x), decimales, ancho) : "-";
 }
 
 }  // namespace
@@ -65,13 +73,13 @@ std::vector<std::string> tablaCiclo(const Ciclo& c) {
                   "T inicio (F)", "T fin (F)", "F0 (min)");
     l.push_back(buf);
     for (const TramoCiclo& t : c.tramos) {
-        std::snprintf(buf, sizeof buf, "%-15s %11.2f %11.2f %13s %13s %11s", nombreEtapa(t.etapa).c_str(),
-                      static_cast<double>(t.inicio), static_cast<double>(t.fin),
-                      celda(t.temperaturaInicio, "%.2f").c_str(), celda(t.temperaturaFin, "%.2f").c_str(),
-                      celda(t.f0, "%.4f").c_str());
+        std::snprintf(buf, sizeof buf, "%-15s %11s %11s %13s %13s %11s", nombreEtapa(t.etapa).c_str(),
+                      numeroCelda(t.inicio, 2, 11).c_str(), numeroCelda(t.fin, 2, 11).c_str(),
+                      celda(t.temperaturaInicio, 2, 13).c_str(), celda(t.temperaturaFin, 2, 13).c_str(),
+                      celda(t.f0, 4, 11).c_str());
         l.push_back(buf);
     }
-    std::snprintf(buf, sizeof buf, "%-15s %63s", "Total", celda(c.f0, "%.4f").c_str());
+    std::snprintf(buf, sizeof buf, "%-15s %63s", "Total", celda(c.f0, 4, 11).c_str());
     l.push_back(buf);
     l.push_back("F0: letalidad de la atmosfera del autoclave, cota superior de la que recibe el punto");
     l.push_back("de calentamiento mas lento de los envases. Venteo y estabilizacion son rectas esquematicas.");

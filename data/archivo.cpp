@@ -30,7 +30,24 @@ std::string razonDelSistema(std::error_code ec) {
     if (ec == E::read_only_file_system) return "el sistema de archivos es de solo lectura";
     if (ec == E::io_error) return "error de entrada/salida";
     if (ec == E::not_enough_memory) return "memoria insuficiente";
-    return ec.message();
+    if (ec == E::bad_file_descriptor) return "la salida está cerrada";
+    if (ec == E::broken_pipe) return "la tubería se cerró al otro lado";
+    if (ec == E::no_such_device_or_address) return "no hay nadie al otro lado (una tubería sin lector o un socket)";
+    if (ec == E::no_such_device) return "el dispositivo no existe";
+    if (ec == E::device_or_resource_busy || ec == E::text_file_busy) return "el archivo está en uso";
+    if (ec == E::file_too_large) return "el archivo es demasiado grande";
+    if (ec == E::cross_device_link) return "la ruta está en otro sistema de archivos";
+    if (ec == E::file_exists) return "ya existe";
+    if (ec == E::too_many_files_open || ec == E::too_many_files_open_in_system) return "demasiados archivos abiertos";
+    if (ec == E::invalid_argument) return "argumento no válido";
+    if (ec == E::not_supported || ec == E::operation_not_supported) return "operación no admitida";
+    if (ec == E::resource_unavailable_try_again) return "recurso no disponible por ahora";
+    if (ec == E::interrupted) return "operación interrumpida";
+#ifdef EDQUOT
+    if (ec == std::error_condition(EDQUOT, std::generic_category())) return "se superó la cuota de disco";
+#endif
+    // Never the system's own text: it follows the user's language settings.
+    return "error del sistema número " + std::to_string(ec.value());
 }
 
 namespace {

@@ -16,16 +16,12 @@ namespace {
 
 fs::path programa;  // set once at start-up by the program's main
 
-bool esArchivo(const fs::path& p) {
+// Anything by that name: a broken link, a folder or a FIFO is there too.
+bool presente(const fs::path& p) {
     std::error_code ec;
-    return fs::is_regular_file(p, ec);
-}
-
-bool esEjecutable(const fs::path& p) {
-    std::error_code ec;
-    const fs::file_status s = fs::status(p, ec);
-    constexpr fs::perms ejecucion = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-    return !ec && fs::is_regular_file(s) && (s.permissions() & ejecucion) != fs::perms::none;
+    const fs::file_status s = fs::symlink_status(p, ec);
+    // An entry that cannot even be examined is not known to be absent.
+    return fs::exists(s) || (ec && ec != std::errc::no_such_file_or_directory);
 }
 
 fs::path carpetaReal(const fs::path& archivo) {
@@ -45,7 +41,7 @@ const std::vector<std::string>& archivosDeDatos() {
 fs::path eligeCarpeta(const fs::path& trabajo, const fs::path& instalada) {
     if (instalada.empty()) return trabajo;
     for (const std::string& nombre : archivosDeDatos())
-        if (esArchivo(trabajo / nombre)) return trabajo;
+        if (presente(trabajo / nombre)) return trabajo;
     std::error_code ec;
     return fs::is_directory(instalada, ec) ? instalada : trabajo;
 }
@@ -54,21 +50,19 @@ fs::path carpetaInstalada(const fs::path& carpetaPrograma) {
     return (carpetaPrograma / AUTOCLAVE_DATOS_RELATIVA).lexically_normal();
 }
 
-fs::path carpetaDelPrograma(const std::string& argv0, const std::string& ruta) {
-    if (argv0.empty()) return {};
-    const fs::path nombre(argv0);
-    if (nombre.has_parent_path()) return carpetaReal(nombre);
-    if (ruta.empty()) return {};
-    size_t inicio = 0;
-    while (inicio <= ruta.size()) {
-        size_t fin = ruta.find(':', inicio);
-        if (fin == std::string::npos) fin = ruta.size();
-        // An empty entry of the search path is the current folder.
-        const fs::path carpeta = fin == inicio ? fs::path(".") : fs::path(ruta.substr(inicio, fin - inicio));
-        if (esEjecutable(carpeta / nombre)) return carpetaReal(carpeta / nombre);
-        inicio = fin + 1;
+const std::vector<fs::path>& enlacesDelEjecutable() {
+    static const std::vector<fs::path> enlaces = {"/proc/self/exe", "/proc/curproc/exe", "/proc/curproc/file"};
+    return enlaces;
+}
+
+fs::path carpetaDelEjecutable(const std::string& argv0, const std::vector<fs::path>& enlaces) {
+    for (const fs::path& enlace : enlaces) {
+        std::error_code ec;
+        const fs::path binario = fs::read_symlink(enlace, ec);
+        if (!ec && binario.is_absolute()) return binario.parent_path();
     }
-    return {};
+    const fs::path nombre(argv0);
+    return nombre.has_parent_path() ? carpetaReal(nombre) : fs::path();
 }
 
 void fijaCarpetaPrograma(const fs::path& carpeta) { programa = carpeta; }

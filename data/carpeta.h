@@ -17,7 +17,9 @@ inline const std::string kAyudaPrograma = "ayudaProg.txt";
 const std::vector<std::string>& archivosDeDatos();
 
 // `trabajo`, unless it holds none of the six files and `instalada` is an
-// existing folder: then `instalada`.
+// existing folder: then `instalada`. Any entry with one of the six names
+// counts, whatever it is (a broken link, a folder, a FIFO, a device): it is
+// then read there and reported as the error it is.
 std::filesystem::path eligeCarpeta(const std::filesystem::path& trabajo, const std::filesystem::path& instalada);
 
 // The installed data folder of a program whose binary lives in
@@ -25,11 +27,16 @@ std::filesystem::path eligeCarpeta(const std::filesystem::path& trabajo, const s
 // binaries (../share/quelvaro), so an installed tree works wherever it sits.
 std::filesystem::path carpetaInstalada(const std::filesystem::path& carpetaPrograma);
 
-// Folder of the binary of a program started as `argv0`: its own folder when
-// the name has one, otherwise the first folder of the search path `ruta`
-// (":"-separated, as PATH) holding an executable of that name. Symbolic links
-// are followed. Empty when it cannot be found.
-std::filesystem::path carpetaDelPrograma(const std::string& argv0, const std::string& ruta);
+// The links through which systems name the running binary: /proc/self/exe
+// (Linux), /proc/curproc/exe (NetBSD), /proc/curproc/file (FreeBSD).
+const std::vector<std::filesystem::path>& enlacesDelEjecutable();
+
+// Folder of the running program's binary: where the first of `enlaces` that
+// exists points, else the folder of `argv0` when that name has one (symbolic
+// links followed). The search path is never consulted: it says where a
+// program of that name could be, not where this one is. Empty when unknown.
+std::filesystem::path carpetaDelEjecutable(const std::string& argv0,
+                                           const std::vector<std::filesystem::path>& enlaces = enlacesDelEjecutable());
 
 // Registers the folder of the running program's binary. Until a program
 // registers itself (tests, benchmarks) there is no installed folder and the

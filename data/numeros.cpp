@@ -134,6 +134,23 @@ std::string formatea(double x, const std::string& patron) {
 std::string textoDefecto(float x) { return textoGeneral(x, 7); }
 std::string textoDefecto(double x) { return textoGeneral(x, 15); }
 
+namespace {
+
+template <typename T>
+std::string exacto(T x) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, x);
+    std::string s(buf, r.ptr);
+    auto e = s.find('e');
+    if (e != std::string::npos) s[e] = 'E';
+    return s;
+}
+
+}  // namespace
+
+std::string textoExacto(double x) { return exacto(x); }
+std::string textoExacto(float x) { return exacto(x); }
+
 std::string textoDefecto(const Valor& x) {
     if (auto f = std::get_if<float>(&x.v)) return textoDefecto(*f);
     if (auto d = std::get_if<double>(&x.v)) return textoDefecto(*d);

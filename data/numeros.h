@@ -21,6 +21,11 @@ std::string textoDefecto(double x);
 // The default text of the number or string held; "" when empty.
 std::string textoDefecto(const Valor& x);
 
+// The shortest text that reads back as exactly `x`: for messages that
+// compare a value with a bound, which must never look equal to it.
+std::string textoExacto(double x);
+std::string textoExacto(float x);
+
 // Text read as a number; std::nullopt when it is not one or does not fit.
 std::optional<float> leeSingle(const std::string& texto);
 std::optional<double> leeDouble(const std::string& texto);

@@ -1,33 +1,36 @@
 #include "documento/pdf.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include "data/error.h"
+#include "data/escritura.h"
 #include "documento/pagina.h"
 
-QString escribePdf(const autoclave::Documento& d, const QString& ruta) {
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly)) return archivo.errorString();
+std::string bytesPdf(const autoclave::Documento& d) {
+    QByteArray bytes;
+    QBuffer memoria(&bytes);
+    memoria.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&archivo);
+        QPdfWriter pdf(&memoria);
         pdf.setTitle(QString::fromStdString(d.titulo));
         pdf.setCreator(QString::fromStdString(d.programa));
         pdf.setPageLayout(disposicionPapel());
         QPainter pintor;
-        if (!pintor.begin(&pdf)) {
-            archivo.cancelWriting();
-            return QStringLiteral("no se pudo preparar el documento PDF");
-        }
+        if (!pintor.begin(&pdf)) throw autoclave::ErrorEjecucion("No se pudo preparar el documento PDF");
         pintaDocumento(pintor, pdf, d);
-        pintor.end();
+        if (!pintor.end()) throw autoclave::ErrorEjecucion("No se pudo terminar el documento PDF");
     }
-    // The temporary file replaces the old one only when every byte went out.
-    if (archivo.error() != QFileDevice::NoError || !archivo.commit()) {
-        const QString razon = archivo.errorString();
-        archivo.cancelWriting();
-        return razon;
+    return bytes.toStdString();
+}
+
+QString escribePdf(const autoclave::Documento& d, const QString& ruta) {
+    try {
+        autoclave::escribeAtomico(ruta.toStdString(), bytesPdf(d), "el informe PDF");
+    } catch (const autoclave::ErrorEjecucion& e) {
+        return QString::fromStdString(e.what());
     }
     return {};
 }

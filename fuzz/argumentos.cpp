@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "cli/argumentos.h"
+#include "data/error.h"
+#include "data/numeros.h"
+#include "model/ciclo/ciclo.h"
+#include "model/producto/productociclo.h"
 
 using namespace autoclave::cli;
 
@@ -29,10 +33,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     try {
         const Argumentos a = leeArgumentos(args);
         for (int u : {a.unidadTemperatura, a.unidadAmbiente, a.unidadPresion}) exige(u >= 0 && u <= 2);
-        for (const std::string* n : {&a.temperatura, &a.ambiente, &a.presion}) exige(!n->empty());
+        // Every value the run reads is a number it can read, checked before anything runs.
+        for (const std::string* n : {&a.temperatura, &a.ambiente, &a.presion}) exige(autoclave::leeSingle(*n).has_value());
+        try {
+            autoclave::validaOpciones(a.opcionesCiclo);
+        } catch (const autoclave::ErrorEjecucion&) {
+            exige(false);
+        }
+        // Options only where they have an effect.
+        for (const char* op : {"--tiempo-proceso", "--tref", "--z"})
+            exige(!a.dadas.count(op) || a.ayuda || a.ciclo || a.pdf ||
+                  (a.registro.archivo && std::string(op) != "--tiempo-proceso"));
+        if (a.barrido && !a.ayuda) exige(!a.temperaturaDada && !a.pdf && !a.ciclo && !a.json);
+        if (a.salida) exige(!a.salida->empty());
+        if (a.pdf) exige(!a.pdf->empty());
         const ArgumentosRegistro& r = a.registro;
         if (r.columnaAutoclave) exige(*r.columnaAutoclave >= 1);
-        if (r.f0Objetivo) exige(*r.f0Objetivo > 0 && *r.f0Objetivo <= 1000);
+        if (r.f0Objetivo) exige(*r.f0Objetivo >= autoclave::kF0ObjetivoMin && *r.f0Objetivo <= autoclave::kF0ObjetivoMax);
         if (!r.archivo) exige(!r.columnaAutoclave && !r.unidad && !r.fecha && !r.f0Objetivo);
     } catch (const std::invalid_argument&) {
     }

@@ -13,6 +13,7 @@ paquetes=(
   fonts-liberation
   xvfb xauth
   poppler-utils
+  locales
   librsvg2-bin
   at-spi2-core libglib2.0-bin dbus-daemon xdotool
   clang libclang-rt-14-dev
@@ -23,9 +24,15 @@ faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
 done
-[ ${#faltan[@]} -eq 0 ] && exit 0
-
-echo "Instalando: ${faltan[*]}"
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+if [ ${#faltan[@]} -gt 0 ]; then
+  echo "Instalando: ${faltan[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+fi
+
+# The tests run the program under a Spanish locale too: its output must not change.
+if ! locale -a 2>/dev/null | grep -qix 'es_ES.utf8'; then
+  echo "Generando la configuración regional es_ES.UTF-8"
+  "${sudo[@]}" localedef -i es_ES -f UTF-8 es_ES.UTF-8
+fi

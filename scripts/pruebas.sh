@@ -11,6 +11,9 @@ ctest --test-dir "$raiz/build" --output-on-failure --timeout 300 -j"$(nproc)"
 # validators, and runs unpacked from an empty folder.
 bash "$raiz/scripts/comprobar_paquete.sh"
 # The core and the command line again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then each fuzz target for a minute.
+# UndefinedBehaviorSanitizer, the core under ThreadSanitizer, then each fuzz
+# target for a minute.
 bash "$raiz/scripts/sanitizadores.sh"
+# The core under ThreadSanitizer: studies on threads of their own.
+bash "$raiz/scripts/hilos.sh"
 bash "$raiz/scripts/fuzz.sh"

@@ -12,8 +12,9 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quelvaro"));
-    // An installed copy finds its data folder next to its binary.
-    autoclave::fijaCarpetaPrograma(QCoreApplication::applicationDirPath().toStdString());
+    // An installed copy finds its data folder next to its binary, found as
+    // the command line finds its own.
+    autoclave::fijaCarpetaPrograma(autoclave::carpetaDelEjecutable(argc > 0 ? argv[0] : ""));
     instalaTeclaEntrar();
     // Qt's own texts (dialog buttons, text-box menus) in Spanish, like the rest.
     QTranslator traduccion;

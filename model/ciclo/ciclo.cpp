@@ -86,18 +86,29 @@ const std::string& nombreEtapa(EtapaCiclo e) {
     return nombres[static_cast<int>(e)];
 }
 
-void validaOpciones(const OpcionesCiclo& o) {
-    auto fuera = [](float x, float min, float max) { return !(x >= min && x <= max); };
-    if (fuera(o.tiempoProcesoMin, 0, kTiempoProcesoMax))
-        throw ErrorEjecucion("Tiempo de proceso fuera de rango: " + textoDefecto(o.tiempoProcesoMin) +
-                             " min (válido de 0 a " + textoDefecto(kTiempoProcesoMax) + " min)");
-    if (fuera(o.trefF, kTrefMin, kTrefMax))
-        throw ErrorEjecucion("Temperatura de referencia fuera de rango: " + textoDefecto(o.trefF) +
-                             " ºF (válida de " + textoDefecto(kTrefMin) + " a " + textoDefecto(kTrefMax) + " ºF)");
-    if (fuera(o.zF, kZMin, kZMax))
-        throw ErrorEjecucion("Valor z fuera de rango: " + textoDefecto(o.zF) + " ºF (válido de " +
-                             textoDefecto(kZMin) + " a " + textoDefecto(kZMax) + " ºF)");
+namespace {
+
+// Compared as given and printed exactly: a value just outside a bound never
+// slips in by rounding, nor reads as the bound in the message.
+template <typename T>
+void compruebaOpcion(T x, float min, float max, const char* que, const char* unidad, const char* valida) {
+    if (x >= static_cast<T>(min) && x <= static_cast<T>(max)) return;
+    throw ErrorEjecucion(std::string(que) + " fuera de rango: " + textoExacto(x) + " " + unidad + " (" + valida +
+                         " de " + textoDefecto(min) + " a " + textoDefecto(max) + " " + unidad + ")");
 }
+
+template <typename T>
+void valida(T tiempoMin, T trefF, T zF) {
+    compruebaOpcion(tiempoMin, 0, kTiempoProcesoMax, "Tiempo de proceso", "min", "válido");
+    compruebaOpcion(trefF, kTrefMin, kTrefMax, "Temperatura de referencia", "ºF", "válida");
+    compruebaOpcion(zF, kZMin, kZMax, "Valor z", "ºF", "válido");
+}
+
+}  // namespace
+
+void validaOpciones(const OpcionesCiclo& o) { valida(o.tiempoProcesoMin, o.trefF, o.zF); }
+
+void validaOpciones(double tiempoProcesoMin, double trefF, double zF) { valida(tiempoProcesoMin, trefF, zF); }
 
 Ciclo calculaCiclo(const EstadoSim& est, bool abiertos, const OpcionesCiclo& opciones) {
     validaOpciones(opciones);

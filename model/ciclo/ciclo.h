@@ -27,6 +27,8 @@ inline constexpr float kZMin = 5, kZMax = 100;  // °F
 
 // Raises ErrorEjecucion naming the option and its valid range.
 void validaOpciones(const OpcionesCiclo& opciones);
+// The same for the values as typed, before they are stored in 32 bits.
+void validaOpciones(double tiempoProcesoMin, double trefF, double zF);
 
 enum class EtapaCiclo { Venteo = 0, Estabilizacion = 1, Proceso = 2, Enfriamiento = 3 };
 

@@ -55,7 +55,10 @@ std::string minutos(float segundos) { return formatea(segundos / 60.0, "###0.00"
 // Small values keep their digits: the venting stage delivers thousandths of a minute or less.
 std::string f0Texto(const std::optional<float>& f0) {
     if (!f0) return "sin datos";
-    return formatea(*f0, *f0 > 0 && *f0 < 0.01f ? "0.00E+00" : "###0.000");
+    // Scientific where fixed point would not fit its column: very small, or
+    // huge (Tref far below the process temperature with a small z).
+    const bool cientifico = (*f0 > 0 && *f0 < 0.01f) || *f0 >= 1e6f;
+    return formatea(*f0, cientifico ? "0.00E+00" : "###0.000");
 }
 
 }  // namespace

@@ -34,8 +34,12 @@ double redondea6(double x) {
     return r;
 }
 
-// A bound as the operator gave it, for the messages.
-std::string cita(double x) { return std::isfinite(x) ? textoTemperatura(x) : textoDefecto(x); }
+// A bound exactly as the operator gave it, for the messages: never rounded
+// to look like the bound it is compared with.
+std::string cita(double x) { return textoExacto(x); }
+
+// The temperatures are typed and written with 6 decimals.
+constexpr double kPasoMinimo = 1e-6;
 
 // The number of temperatures, after checking the bounds and the step.
 double cuenta(double desde, double hasta, double paso) {
@@ -45,6 +49,9 @@ double cuenta(double desde, double hasta, double paso) {
                                   " ºF) está fuera del intervalo 110-260 ºF");
     if (!(paso > 0) || !std::isfinite(paso))
         throw BarridoNoValido("El paso del estudio (" + cita(paso) + " ºF) debe ser un número positivo");
+    if (paso < kPasoMinimo && hasta > desde)
+        throw BarridoNoValido("El paso del estudio (" + cita(paso) +
+                              " ºF) no da temperaturas distintas con 6 decimales: el mínimo es 0.000001 ºF");
     if (desde > hasta)
         throw BarridoNoValido("La temperatura inicial del estudio (" + cita(desde) +
                               " ºF) es mayor que la final (" + cita(hasta) + " ºF)");
@@ -149,8 +156,12 @@ std::vector<double> temperaturasBarrido(double desde, double hasta, double paso,
     std::vector<double> t(static_cast<std::size_t>(n));
     for (std::size_t i = 0; i < t.size(); ++i) {
         double x = desde + static_cast<double>(i) * paso;
-        if (std::fabs(x - hasta) <= paso / 1000) x = hasta;
+        // The last point snaps to HASTA; the first is always DESDE.
+        if (i > 0 && i + 1 == t.size() && std::fabs(x - hasta) <= paso / 1000) x = hasta;
         t[i] = redondea6(x);
+        if (i > 0 && !(t[i] > t[i - 1]))
+            throw BarridoNoValido("El paso del estudio (" + cita(paso) + " ºF) da dos veces la temperatura " +
+                                  textoTemperatura(t[i]) + " ºF con 6 decimales");
     }
     return t;
 }

@@ -37,9 +37,11 @@ inline constexpr double kTemperaturaMinima = 110, kTemperaturaMaxima = 260;  // 
 inline constexpr std::size_t kMaxCorridasBarrido = 1'000'000;
 
 // The recorder temperatures DESDE + i·PASO (64-bit, rounded to 6 decimals)
-// up to HASTA, which is included when reached within PASO/1000. Raises
-// BarridoNoValido for bounds outside 110..260 °F, a PASO that is not
-// positive, DESDE above HASTA or more than `maximo` temperatures.
+// up to HASTA: the first is always DESDE, and the last becomes HASTA when it
+// lies within PASO/1000 of it. Raises BarridoNoValido for bounds outside
+// 110..260 °F, a PASO that is not positive, DESDE above HASTA, a PASO that
+// gives the same temperature twice at 6 decimals (below 0.000001 °F) or more
+// than `maximo` temperatures.
 std::vector<double> temperaturasBarrido(double desde, double hasta, double paso,
                                         std::size_t maximo = kMaxCorridasBarrido);
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "tests/cli/orden.h"
 
@@ -110,6 +112,64 @@ TEST(CicloCli, FueraDeRangoSaleConDos) {
         EXPECT_NE(r.salida.find(c.texto), std::string::npos) << c.args << "\n" << r.salida;
     }
     EXPECT_NE(ejecuta("--help").salida.find("--tiempo-proceso MIN"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// An extreme but valid F0 (Tref far below the process, a small z, a long
+// process): every cell of the table keeps its column, and the table of the
+// PDF shows each F0 whole. The cells are compared with the JSON of the same run.
+TEST(CicloCli, UnF0ExtremoCabeEnSuColumna) {
+    const std::string extremo = "--ciclo --tref 150 --z 5 --temperatura 260F --tiempo-proceso 600";
+    const nlohmann::json j = json(extremo + " --json");
+    const auto& etapas = j["ciclo"]["etapas"];
+    ASSERT_EQ(etapas.size(), 4u);
+    ASSERT_GT(etapas[2]["f0_min"].get<double>(), 1e20);  // the case is extreme indeed
+
+    const Resultado r = ejecuta(extremo);
+    ASSERT_EQ(r.estado, 0) << r.salida;
+    std::vector<std::string> lineas;
+    size_t inicio = r.salida.find(" Inicio (s) ");  // the table's heading
+    ASSERT_NE(inicio, std::string::npos);
+    inicio = r.salida.rfind('\n', inicio) + 1;
+    for (size_t fin; (fin = r.salida.find('\n', inicio)) != std::string::npos; inicio = fin + 1)
+        lineas.push_back(r.salida.substr(inicio, fin - inicio));
+    const size_t ancho = lineas[0].size();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(lineas[1 + i]);
+        EXPECT_EQ(lineas[1 + i].size(), ancho);
+        const std::string celda = lineas[1 + i].substr(ancho - 11);
+        if (etapas[i]["f0_min"].is_null()) {
+            EXPECT_EQ(celda, std::string(10, ' ') + "-");
+        } else {
+            const double f0 = etapas[i]["f0_min"];
+            EXPECT_NEAR(std::stod(celda), f0, std::fabs(f0) * 1e-4 + 5e-5);
+        }
+    }
+    EXPECT_EQ(lineas[5].size(), ancho);  // Total
+
+    // The PDF: each stage's F0 whole in its row, 3 significant digits at least.
+    const std::string pdf = "/tmp/autoclave-f0-extremo-" + std::to_string(::getpid()) + ".pdf";
+    ASSERT_EQ(ejecuta(extremo + " --pdf " + pdf).estado, 0);
+    const Resultado texto = pruebas::shell("pdftotext -layout " + pdf + " -");
+    std::remove(pdf.c_str());
+    const char* nombres[] = {"Venteo", "Estabilizacion", "Proceso"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(nombres[i]);
+        // The last row of the stage's name: the F0 table comes after the chart.
+        // The stage's row of the F0 table: name, start, end, F0.
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(texto.salida, m,
+                                      std::regex(std::string("\\n\\s*") + nombres[i] + R"(\s+[\d.]+\s+[\d.]+\s+(\S+)\n)")))
+            << texto.salida;
+        const std::string ultima = m[1], linea = m[0];
+        // As short as the column's other figures ("628.52"): a 28-digit figure was cut off by its cell.
+        EXPECT_LE(ultima.size(), 9u) << linea;
+        const double f0 = etapas[i]["f0_min"];
+        EXPECT_NEAR(std::stod(ultima), f0, f0 * 5e-3) << linea;
+    }
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST(Programa, EstadosDeSalida) {
         {"--temperatura 300F", 2, "Introduzca una Temperatura valida en ºF. (110-260)"},
         {"--ambiente 40C", 2, "Introduzca una temperatura valida en ºC. (20-34)"},
         {"--presion 600mmHg", 2, "Introduzca una presion valida en mmHg. (680-740)"},
-        {"--temperatura abcF", 1, "\"abc\" de Text1"},
+        {"--temperatura abcF", 2, "no es un número: --temperatura abcF"},
         {"--nada", 2, "argumento desconocido"},
         {"--help", 0, "Uso: autoclave-cli"},
     };

@@ -32,7 +32,8 @@ public:
     }
     void TearDown() override { fs::remove_all(dir_); }
     Resultado ejecuta(const std::string& args) {
-        return shell("cd '" + dir_.string() + "' && timeout 20 '" AUTOCLAVE_CLI "' " + args);
+        // Braced, so that a redirection of the standard output in `args` leaves the errors apart.
+        return shell("{ cd '" + dir_.string() + "' && timeout 20 '" AUTOCLAVE_CLI "' " + args + "; }");
     }
     void reemplaza(const std::string& archivo, const std::string& de, const std::string& a) {
         std::ifstream f(dir_ / archivo, std::ios::binary);
@@ -103,21 +104,73 @@ TEST_F(Fallos, CarpetaDeTrabajoBorrada) {
 }
 
 TEST_F(Fallos, SalidaQueNoSePuedeEscribir) {
-    // The report into a full device, and the standard output into one.
-    Resultado r = ejecuta("--salida /dev/full");
-    EXPECT_EQ(r.estado, 1) << r.salida;
-    EXPECT_NE(r.salida.find("ERROR: No se pudo guardar el informe en \"/dev/full\" (al escribir): no queda espacio"),
-              std::string::npos) << r.salida;
-    r = shell("{ cd '" + dir_.string() + "' && '" AUTOCLAVE_CLI "' > /dev/full; }");
-    EXPECT_EQ(r.estado, 1) << r.salida;
-    EXPECT_NE(r.salida.find("ERROR: no se pudo escribir la salida estándar"), std::string::npos) << r.salida;
+    // Every text the program prints, into a full device and into a closed
+    // standard output: status 1 and the reason, never a silent cut.
+    struct Caso {
+        const char* args;
+        const char* redireccion;
+        const char* mensaje;
+    } casos[] = {
+        {"", "> /dev/full", "ERROR: No se pudo escribir la salida estándar: no queda espacio en el dispositivo"},
+        {"", ">&-", "ERROR: No se pudo escribir la salida estándar: la salida está cerrada"},
+        {"--json --ciclo", "> /dev/full", "ERROR: No se pudo escribir la salida estándar: no queda espacio"},
+        {"--barrido 218:258:0.5 --aspersores ambos", "> /dev/full",
+         "ERROR: No se pudo escribir la salida estándar: no queda espacio"},
+        {"--barrido 218:220:2", ">&-", "ERROR: No se pudo escribir la salida estándar: la salida está cerrada"},
+        {"--help", "> /dev/full", "ERROR: No se pudo escribir la salida estándar: no queda espacio"},
+        {"--salida /dev/full", "", "ERROR: No se pudo guardar el informe en \"/dev/full\" (al escribir): no queda espacio"},
+        {"--barrido 218:220:2 --salida /dev/full", "",
+         "ERROR: No se pudo guardar el estudio en \"/dev/full\" (al escribir): no queda espacio"},
+        {"--pdf /dev/full", "", "ERROR: No se pudo guardar el informe PDF en \"/dev/full\" (al escribir): no queda espacio"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.args) + " " + c.redireccion);
+        const Resultado r = shell("{ cd '" + dir_.string() + "' && '" AUTOCLAVE_CLI "' " + c.args + " " +
+                                  c.redireccion + "; } 2>&1");
+        EXPECT_EQ(r.estado, 1) << r.salida;
+        EXPECT_NE(r.salida.find(c.mensaje), std::string::npos) << r.salida;
+    }
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
     // /dev/stdout is written in place: the report in Windows-1252, then the text.
-    r = ejecuta("--salida /dev/stdout");
+    const Resultado r = ejecuta("--salida /dev/stdout");
     EXPECT_EQ(r.estado, 0) << r.salida;
     EXPECT_EQ(r.salida.rfind("Resultado de la Simulacion\r\n", 0), 0u) << r.salida;
     EXPECT_NE(r.salida.find("\nResultado de la Simulacion\n"), std::string::npos) << r.salida;
     EXPECT_TRUE(fs::is_symlink("/dev/stdout"));
+}
+
+TEST_F(Fallos, UnaSalidaQueFallaNoDejaLasOtras) {
+    // Earlier files of the run stay as they were when a later output fails.
+    const std::string viejo = "informe anterior";
+    std::ofstream(dir_ / "R.txt", std::ios::binary) << viejo;
+    struct Caso {
+        const char* args;
+        const char* mensaje;
+    } casos[] = {
+        {"--salida R.txt --pdf no/x.pdf", "No se pudo guardar el informe PDF en \"no/x.pdf\""},
+        {"--salida R.txt --pdf /dev/full", "no queda espacio"},
+        {"--salida nuevo.txt --pdf no/x.pdf", "no existe"},
+        {"--pdf nuevo.pdf --salida no/x.txt", "No se pudo guardar el informe en \"no/x.txt\""},
+        {"--salida R.txt --pdf nuevo.pdf --ciclo > /dev/full", "No se pudo escribir la salida estándar"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.args);
+        const Resultado r = ejecuta(c.args);
+        EXPECT_EQ(r.estado, 1) << r.salida;
+        EXPECT_NE(r.salida.find(c.mensaje), std::string::npos) << r.salida;
+        std::ifstream f(dir_ / "R.txt", std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), {}), viejo);
+        EXPECT_FALSE(fs::exists(dir_ / "nuevo.txt"));
+        EXPECT_FALSE(fs::exists(dir_ / "nuevo.pdf"));
+        for (auto& e : fs::directory_iterator(dir_))
+            EXPECT_EQ(e.path().filename().string().rfind(".autoclave-", 0), std::string::npos) << e.path();
+    }
+    // When all of them can be written, all of them are.
+    const Resultado r = ejecuta("--salida R.txt --pdf nuevo.pdf");
+    EXPECT_EQ(r.estado, 0) << r.salida;
+    EXPECT_TRUE(fs::exists(dir_ / "nuevo.pdf"));
+    std::ifstream f(dir_ / "R.txt", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), {}).rfind("Resultado de la Simulacion\r\n", 0), 0u);
 }
 
 }  // namespace

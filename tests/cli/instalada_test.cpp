@@ -44,9 +44,12 @@ TEST_F(CliInstalado, DesdeUnaCarpetaVaciaUsaLosDatosInstalados) {
     const Resultado enShare = ejecuta(en(AUTOCLAVE_SHARE) + "'" AUTOCLAVE_CLI "' --json");
     ASSERT_EQ(enShare.estado, 0) << enShare.salida;
 
-    // By its path, and by its bare name through PATH as a shell starts it.
-    for (const std::string& programa : {"'" + (bin_ / "autoclave-cli").string() + "'",
-                                        "PATH='" + bin_.string() + ":/usr/bin:/bin' autoclave-cli"}) {
+    // By its path, by its bare name through PATH as a shell starts it, and
+    // by a bare name with no PATH at all: the binary itself says where it is.
+    const std::string binario = (bin_ / "autoclave-cli").string();
+    for (const std::string& programa : {"'" + binario + "'", "PATH='" + bin_.string() + ":/usr/bin:/bin' autoclave-cli",
+                                        "env -u PATH bash -c 'exec -a autoclave-cli \"$0\" --json' '" + binario + "'",
+                                        "PATH=/usr/bin:/bin bash -c 'exec -a otro-nombre \"$0\" --json' '" + binario + "'"}) {
         const Resultado r = ejecuta(en(vacia_) + programa + " --json");
         EXPECT_EQ(r.estado, 0) << programa << "\n" << r.salida;
         EXPECT_EQ(r.salida, enShare.salida) << programa;
@@ -58,6 +61,15 @@ TEST_F(CliInstalado, DesdeUnaCarpetaVaciaUsaLosDatosInstalados) {
     EXPECT_NE(obra.salida.find("No se encontró el archivo \"" + (vacia_ / "propiedades.txt").string()),
               std::string::npos)
         << obra.salida;
+}
+
+TEST_F(CliInstalado, UnaEntradaRotaEnLaCarpetaActualSeInformaComoTal) {
+    // A broken link where a table should be is that table, reported as what
+    // it is, not replaced by the installed copy.
+    fs::create_symlink("borrado.txt", vacia_ / "propiedades.txt");
+    const Resultado r = ejecuta(en(vacia_) + "'" + (bin_ / "autoclave-cli").string() + "'");
+    EXPECT_EQ(r.estado, 1) << r.salida;
+    EXPECT_NE(r.salida.find("propiedades.txt\": es un enlace simbólico roto"), std::string::npos) << r.salida;
 }
 
 TEST_F(CliInstalado, UnaTablaPropiaMantieneLaCarpetaActual) {

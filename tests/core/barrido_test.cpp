@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <limits>
 #include <sstream>
 
@@ -101,6 +103,30 @@ TEST_F(Barrido, UnSoloEstadoDeLosAspersores) {
     }
 }
 
+TEST_F(Barrido, DosEstudiosALaVezNoSeMezclan) {
+    // The window runs a study on a thread of its own while a single run may
+    // read the tables on another: each keeps to its own snapshot. Run under
+    // ThreadSanitizer too (scripts/hilos.sh).
+    ParametrosBarrido a, b;
+    a.desde = 218, a.hasta = 238, a.paso = 2, a.aspersores = AspersoresBarrido::Ambos;
+    b.desde = 240, b.hasta = 258, b.paso = 3, b.aspersores = AspersoresBarrido::Cerrados;
+    const auto soloA = barrido(a), soloB = barrido(b);
+    ASSERT_TRUE(soloA && soloB);
+    std::optional<std::vector<FilaBarrido>> juntoA, juntoB;
+    std::atomic<bool> nunca{false};
+    std::atomic<std::size_t> vistas{0};
+    ControlBarrido control;
+    control.cancelar = &nunca;
+    control.progreso = [&](std::size_t hechas, std::size_t) { vistas = hechas; };
+    std::thread hilo([&] { juntoA = barrido(a, control); });
+    juntoB = barrido(b);
+    hilo.join();
+    ASSERT_TRUE(juntoA && juntoB);
+    EXPECT_EQ(*juntoA, *soloA);
+    EXPECT_EQ(*juntoB, *soloB);
+    EXPECT_EQ(vistas.load(), soloA->size());
+}
+
 TEST(TemperaturasBarrido, Secuencia) {
     struct Caso {
         double desde, hasta, paso;
@@ -117,6 +143,10 @@ TEST(TemperaturasBarrido, Secuencia) {
         {110, 260, 150.1, 2, 110, 260, 260},          // a step just past HASTA gives HASTA
         {110, 260, 149.8, 2, 110, 259.8, 259.8},
         {200, 201, 1.0 / 3, 4, 200, 200.333333, 201},  // 6 decimals
+        // The first point is DESDE even when HASTA lies within PASO/1000 of it.
+        {218, 218.1, 100, 1, 218, 218, 218},
+        {218, 218.0001, 0.5, 1, 218, 218, 218},
+        {218, 218.000002, 0.000001, 3, 218, 218.000001, 218.000002},  // the finest step written
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.desde << ":" << c.hasta << ":" << c.paso);
@@ -147,6 +177,12 @@ TEST_F(Barrido, RechazosAntesDeCorrer) {
         {110, 200, -1, AspersoresBarrido::Ambos, "debe ser un número positivo"},
         {110, 200, nan, AspersoresBarrido::Ambos, "debe ser un número positivo"},
         {200, 150, 1, AspersoresBarrido::Ambos, "(200 ºF) es mayor que la final (150 ºF)"},
+        // Bounds printed as given: never "219 es mayor que 219".
+        {219.0000001, 219, 1, AspersoresBarrido::Ambos, "(219.0000001 ºF) es mayor que la final (219 ºF)"},
+        {110, 260.0000001, 1, AspersoresBarrido::Ambos, "final del estudio (260.0000001 ºF) está fuera"},
+        // Steps that cannot give distinct temperatures at the 6 decimals written.
+        {218, 219, 1e-7, AspersoresBarrido::Abiertos, "(1E-07 ºF) no da temperaturas distintas con 6 decimales"},
+        {218, 218.00001, 9e-7, AspersoresBarrido::Abiertos, "no da temperaturas distintas"},
         {110, 260, 0.0001, AspersoresBarrido::Abiertos, "tendría 1500001 corridas; el máximo es 1000000"},
         // 500001 temperatures are fine alone, not with both states.
         {110, 160, 0.0001, AspersoresBarrido::Ambos, "tendría 1000002 corridas"},

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -86,9 +87,34 @@ TEST_F(CarpetaInstalada, SoloUnaCarpetaSinNingunArchivoDeDatosPasaALaInstalada) 
         EXPECT_EQ(eligeCarpeta(trabajo, instalada), esperada) << "caso " << n - 1;
     }
     EXPECT_EQ(eligeCarpeta(trabajo_, fs::path()), trabajo_);
-    // A folder named like a table is not a table.
-    fs::create_directories(trabajo_ / "latitud.txt");
-    EXPECT_EQ(eligeCarpeta(trabajo_, datos_), datos_);
+}
+
+TEST_F(CarpetaInstalada, CualquierEntradaConElNombreCuentaComoPresente) {
+    // Whatever stands under a data file's name keeps the working folder, and
+    // reading it there reports what it is instead of taking the installed table.
+    struct Caso {
+        const char* nombre;
+        void (*crea)(const fs::path&);
+        const char* mensaje;
+    } casos[] = {
+        {"enlace roto", [](const fs::path& p) { fs::create_symlink("no-existe.txt", p); }, "es un enlace simbólico roto"},
+        {"carpeta", [](const fs::path& p) { fs::create_directory(p); }, "es una carpeta"},
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "es una tubería (FIFO)"},
+        {"dispositivo", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }, "es un dispositivo"},
+    };
+    fijaCarpetaPrograma(bin_);
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const fs::path trabajo = raiz_ / ("entrada" + std::to_string(n++));
+        fs::create_directories(trabajo);
+        c.crea(trabajo / kArchivoVapor);
+        EXPECT_EQ(eligeCarpeta(trabajo, datos_), trabajo);
+        fs::current_path(trabajo);
+        const std::string m = mensajeDe([] { propiedad(218, 0, 4); });
+        EXPECT_NE(m.find((trabajo / kArchivoVapor).string()), std::string::npos) << m;
+        EXPECT_NE(m.find(c.mensaje), std::string::npos) << m;
+    }
 }
 
 TEST_F(CarpetaInstalada, DatosJuntoALosBinarios) {
@@ -97,33 +123,35 @@ TEST_F(CarpetaInstalada, DatosJuntoALosBinarios) {
     EXPECT_EQ(carpetaInstalada(bin_), datos_.lexically_normal());
 }
 
-TEST_F(CarpetaInstalada, CarpetaDelProgramaPorSuNombreOPorLaRuta) {
-    const fs::path a = raiz_ / "a", b = raiz_ / "b", c = raiz_ / "c";
-    escribe(a / "prog");  // not executable
+TEST_F(CarpetaInstalada, CarpetaDelEjecutableSinMirarLaRuta) {
+    const fs::path b = raiz_ / "b", c = raiz_ / "c";
     escribe(b / "prog");
     fs::permissions(b / "prog", fs::perms::owner_exec, fs::perm_options::add);
     fs::create_directories(c);
     fs::create_symlink(b / "prog", c / "enlace");
+    fs::create_symlink(b / "prog", raiz_ / "exe");  // what /proc/self/exe is to the system
     fs::current_path(raiz_);
+    const std::vector<fs::path> sinProc = {raiz_ / "no-existe"};
     struct Caso {
-        std::string argv0, ruta;
+        std::string argv0;
+        std::vector<fs::path> enlaces;
         fs::path esperada;
+    } casos[] = {
+        // The system's link wins over whatever the program was called.
+        {"prog", {raiz_ / "no-existe", raiz_ / "exe"}, b},
+        {"otro/nombre", {raiz_ / "exe"}, b},
+        // Without one, the name it was started by when that has a folder.
+        {(b / "prog").string(), sinProc, b},
+        {"b/prog", sinProc, b},  // relative to the current folder
+        {"./b/../b/prog", sinProc, b},
+        {"c/enlace", sinProc, b},  // a link leads to the real binary
+        // A bare name is not looked up in PATH: unknown.
+        {"prog", sinProc, {}},
+        {"", sinProc, {}},
     };
-    const Caso casos[] = {
-        {(b / "prog").string(), "", b},
-        {"b/prog", "", b},  // relative to the current folder
-        {"./b/../b/prog", (a).string(), b},
-        {"prog", a.string() + ":" + b.string(), b},  // a's copy cannot be run
-        {"prog", (raiz_ / "x").string() + ":" + b.string() + ":" + a.string(), b},
-        {"enlace", c.string(), b},  // a link leads to the real binary
-        {"prog", a.string(), {}},
-        {"prog", "", {}},
-        {"", b.string(), {}},
-    };
-    for (const Caso& k : casos)
-        EXPECT_EQ(carpetaDelPrograma(k.argv0, k.ruta), k.esperada) << k.argv0 << " en " << k.ruta;
-    fs::current_path(b);
-    EXPECT_EQ(carpetaDelPrograma("prog", a.string() + "::"), b);  // an empty entry is the current folder
+    for (const Caso& k : casos) EXPECT_EQ(carpetaDelEjecutable(k.argv0, k.enlaces), k.esperada) << k.argv0;
+    // This test's own binary, through the real links of the system.
+    EXPECT_EQ(carpetaDelEjecutable("nombre-cualquiera"), fs::canonical("/proc/self/exe").parent_path());
 }
 
 TEST_F(CarpetaInstalada, TablasYAyudasDeLaCarpetaInstalada) {

@@ -1,5 +1,6 @@
 #include "ui/ciclo/graficaciclo.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -18,8 +18,10 @@
 
 #include "model/ciclo/csvciclo.h"
 #include "model/ciclo/trazo.h"
+#include "data/error.h"
 #include "model/producto/csvproducto.h"
 #include "ui/comun/fallos.h"
+#include "ui/comun/guardado.h"
 #include "ui/ciclo/graficaetapas.h"
 #include "ui/comun/interaccion.h"
 #include "ui/producto/panelproducto.h"
@@ -312,33 +314,21 @@ void GraficaCiclo::exporta(const QString& titulo, const QString& filtro, const Q
     sinFallos(io_, this, [&] { (this->*escribe)(*ruta); });
 }
 
-void GraficaCiclo::falloGuardar(const QString& ruta, const QString& razon) {
-    io_.mensaje(this, QStringLiteral("No se pudo guardar en %1: %2").arg(QDir::toNativeSeparators(ruta), razon),
-                QStringLiteral("ERROR"), true);
-}
-
 bool GraficaCiclo::exportaPng(const QString& ruta) {
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly)) {
-        falloGuardar(ruta, archivo.errorString());
-        return false;
-    }
-    const QPixmap imagen = graficas_->grab();
-    if (!imagen.save(&archivo, "PNG") || !archivo.commit()) {
-        falloGuardar(ruta, archivo.errorString());
-        return false;
-    }
-    return true;
+    QByteArray bytes;
+    QBuffer memoria(&bytes);
+    memoria.open(QIODevice::WriteOnly);
+    if (!graficas_->grab().save(&memoria, "PNG"))
+        throw autoclave::ErrorEjecucion("No se pudo convertir la gráfica en una imagen PNG");
+    return guardaArchivo(io_, this, ruta, bytes.toStdString(), "la gráfica");
 }
 
 bool GraficaCiclo::exportaSvg(const QString& ruta) {
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly)) {
-        falloGuardar(ruta, archivo.errorString());
-        return false;
-    }
+    QByteArray bytes;
+    QBuffer memoria(&bytes);
+    memoria.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&archivo);
+    svg.setOutputDevice(&memoria);
     svg.setSize(graficas_->size());
     svg.setViewBox(QRect(QPoint(0, 0), graficas_->size()));
     svg.setTitle(windowTitle());
@@ -349,11 +339,8 @@ bool GraficaCiclo::exportaSvg(const QString& ruta) {
         graficas_->render(&pintor);
         bien = pintor.end();
     }
-    if (!bien || !archivo.commit()) {
-        falloGuardar(ruta, archivo.errorString());
-        return false;
-    }
-    return true;
+    if (!bien) throw autoclave::ErrorEjecucion("No se pudo dibujar la gráfica en SVG");
+    return guardaArchivo(io_, this, ruta, bytes.toStdString(), "la gráfica");
 }
 
 bool GraficaCiclo::exportaCsv(const QString& ruta) {
@@ -361,10 +348,5 @@ bool GraficaCiclo::exportaCsv(const QString& ruta) {
     const auto& producto = producto_->resultado();
     const std::string texto = producto ? autoclave::csvCicloConProducto(*ciclo_, *producto, unidades())
                                        : autoclave::csvCiclo(*ciclo_, unidades());
-    QSaveFile archivo(ruta);
-    bool bien = archivo.open(QIODevice::WriteOnly);
-    if (bien) bien = archivo.write(texto.data(), qint64(texto.size())) == qint64(texto.size());
-    if (bien) bien = archivo.commit();
-    if (!bien) falloGuardar(ruta, archivo.errorString());
-    return bien;
+    return guardaArchivo(io_, this, ruta, texto, "los puntos del ciclo");
 }

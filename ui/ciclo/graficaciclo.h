@@ -38,6 +38,7 @@ public:
     int dibujos() const { return dibujos_; }
 
     // Writes the chart or the points; false after telling the operator why not.
+    // A picture that cannot be drawn raises ErrorEjecucion.
     bool exportaPng(const QString& ruta);
     bool exportaSvg(const QString& ruta);
     bool exportaCsv(const QString& ruta);
@@ -51,7 +52,6 @@ private:
     // Asks the operator where (ciclo.<extension> in the home folder proposed) and writes there.
     void exporta(const QString& titulo, const QString& filtro, const QString& extension,
                  bool (GraficaCiclo::*escribe)(const QString&));
-    void falloGuardar(const QString& ruta, const QString& razon);
     autoclave::UnidadesCiclo unidades() const;
 
     Interaccion& io_;

@@ -14,7 +14,6 @@
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTableView>
 #include <QValueAxis>
@@ -25,6 +24,7 @@
 #include "data/numeros.h"
 #include "model/simulacion/unidades.h"
 #include "ui/comun/fallos.h"
+#include "ui/comun/guardado.h"
 #include "ui/comun/interaccion.h"
 #include "ui/estudio/modelobarrido.h"
 
@@ -388,17 +388,7 @@ void Estudio::exportar() {
 bool Estudio::exporta(const Destino& destino) {
     const std::string csv = autoclave::csvBarrido(modelo_->filas(), destino.dialecto);
     const QString nativa = QDir::toNativeSeparators(destino.ruta);
-    // Written whole to a temporary file and renamed over the old one.
-    QSaveFile archivo(destino.ruta);
-    bool bien = archivo.open(QIODevice::WriteOnly);
-    if (bien) bien = archivo.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
-    if (bien) bien = archivo.commit();
-    if (!bien) {
-        const QString razon = archivo.errorString();
-        archivo.cancelWriting();
-        informa(QStringLiteral("No se pudo guardar el estudio en %1: %2").arg(nativa, razon));
-        return false;
-    }
+    if (!guardaArchivo(io_, this, destino.ruta, csv, "el estudio")) return false;
     estado_->setText(QStringLiteral("Guardado en %1").arg(nativa));
     return true;
 }

@@ -15,7 +15,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <algorithm>
 #include <stdexcept>
 
@@ -29,6 +28,7 @@
 #include "ui/ciclo/graficaciclo.h"
 #include "ui/estudio/estudio.h"
 #include "ui/comun/fallos.h"
+#include "ui/comun/guardado.h"
 #include "ui/comun/interaccion.h"
 #include "ui/principal/laminas.h"
 #include "ui/principal/medidas.h"
@@ -468,17 +468,7 @@ void Form1::guardarinforme() {
     const QString nativa = QDir::toNativeSeparators(ruta);
     std::string bytes;
     if (!sinFallos(io_, this, [&] { bytes = autoclave::informeArchivo(est_); })) return;
-    // Written whole to a temporary file and renamed over the old report.
-    QSaveFile archivo(ruta);
-    bool bien = archivo.open(QIODevice::WriteOnly);
-    if (bien) bien = archivo.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
-    if (bien) bien = archivo.commit();
-    if (!bien) {
-        const QString razon = archivo.errorString();
-        archivo.cancelWriting();
-        io_.mensaje(this, QStringLiteral("No se pudo guardar en %1: %2").arg(nativa, razon), QStringLiteral("ERROR"), true);
-        return;
-    }
+    if (!guardaArchivo(io_, this, ruta, bytes, "el informe")) return;
     io_.mensaje(this, QStringLiteral("Guardado en ") + nativa, QStringLiteral("Guardar"), false);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/ciclo/graficaciclo.h"
 #include "ui/producto/panelproducto.h"
 #include "ui/comun/fallos.h"
+#include "ui/comun/guardado.h"
 #include "ui/principal/form1.h"
 #include "ui/comun/interaccion.h"
 
@@ -32,12 +33,9 @@ void Form1::exportarPdf() {
     const auto ruta = io_.archivoGuardar(this, titulo, QDir::homePath() + QStringLiteral("/Resultados.pdf"),
                                          QStringLiteral("Documentos PDF (*.pdf)"), QStringLiteral("pdf"));
     if (!ruta) return;
-    sinFallos(io_, this, [&] {
-        const QString razon = escribePdf(documento(), *ruta);
-        if (!razon.isEmpty())
-            io_.mensaje(this, QStringLiteral("No se pudo guardar el informe en %1: %2").arg(QDir::toNativeSeparators(*ruta), razon),
-                        QStringLiteral("ERROR"), true);
-    });
+    std::string bytes;
+    if (sinFallos(io_, this, [&] { bytes = bytesPdf(documento()); }))
+        guardaArchivo(io_, this, *ruta, bytes, "el informe PDF");
 }
 
 void Form1::imprimir() {
