@@ -215,6 +215,15 @@ TEST_F(Registro, GraficasSobreElCicloYPdf) {
     for (const char* esperado : {"Registro de temperaturas", "Temp, °C (frasco, centro)", "No cumple",
                                  "Temperaturas medidas sobre el ciclo simulado", "Penetración de calor", "fh ="})
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
+
+    // A folder that does not exist: the usual ERROR naming the file, nothing written.
+    const QString mala = dir_.filePath(q("no-existe/registro.pdf"));
+    guion_.archivos.push_back(mala);
+    QTest::mouseClick(de<QPushButton>(v, "exportarPdf"), Qt::LeftButton);
+    ASSERT_FALSE(guion_.mensajes.empty());
+    EXPECT_EQ(guion_.mensajes.back().titulo, q("ERROR"));
+    EXPECT_NE(guion_.mensajes.back().texto.indexOf(q("registro.pdf")), -1) << guion_.mensajes.back().texto.toStdString();
+    EXPECT_FALSE(QFile::exists(mala));
 }
 
 // A product chosen in the cycle chart: its cold spot under the measured

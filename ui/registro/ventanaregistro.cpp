@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -20,6 +19,7 @@
 #include "model/documento/documentoregistro.h"
 #include "model/producto/productociclo.h"
 #include "ui/comun/fallos.h"
+#include "ui/comun/guardado.h"
 #include "ui/comun/interaccion.h"
 #include "ui/registro/comunregistro.h"
 #include "ui/registro/graficasregistro.h"
@@ -249,19 +249,12 @@ bool VentanaRegistro::exportaPdf(const QString& ruta) {
         pdfRegistro(autoclave::documentoRegistro(usado_, *analisis_, ciclo_ ? &*ciclo_ : nullptr,
                                                  prediccion_ ? &*prediccion_ : nullptr),
                     QStringLiteral("Quelvaro"));
-    QString razon;
     if (bytes.isEmpty()) {
-        razon = QStringLiteral("no se pudo preparar el documento PDF");
-    } else {
-        // Written whole to a temporary file and renamed over the old one.
-        QSaveFile archivo(ruta);
-        if (!archivo.open(QIODevice::WriteOnly) || archivo.write(bytes) != bytes.size() || !archivo.commit())
-            razon = archivo.errorString();
+        io_.mensaje(this, QStringLiteral("No se pudo preparar el documento PDF del registro"), QStringLiteral("ERROR"),
+                    true);
+        return false;
     }
-    if (razon.isEmpty()) return true;
-    io_.mensaje(this, QStringLiteral("No se pudo guardar \"%1\": %2").arg(QDir::toNativeSeparators(ruta), razon),
-                QStringLiteral("ERROR"), true);
-    return false;
+    return guardaArchivo(io_, this, ruta, bytes.toStdString(), "el registro en PDF");
 }
 
 void VentanaRegistro::exportaPdfClic() {
