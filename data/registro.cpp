@@ -130,7 +130,8 @@ struct Lector {
             if (nombra) return i;
             if (!primera) primera = i;
         }
-        if (!primera) falla(filas.empty() ? 1 : filas.front().linea, "no se encontró la fila de encabezado que nombra las columnas");
+        if (!primera)
+            falla(filas.empty() ? 1 : filas.front().linea, "no se encontró la fila de encabezado que nombra las columnas");
         return *primera;
     }
 };
@@ -167,8 +168,10 @@ Registro analizaRegistro(const std::string& bytes, const std::string& archivo, c
     }
     if (datos.empty()) l.falla(r.lineaEncabezado, "no hay filas de datos después del encabezado");
     r.filas = static_cast<int>(datos.size());
-    for (size_t i = 0; i < datos.size() && i < static_cast<size_t>(kFilasMuestra); ++i)
-        r.muestra.emplace_back(datos[i]->celdas.begin(), datos[i]->celdas.begin() + static_cast<std::ptrdiff_t>(std::min(nc, datos[i]->celdas.size())));
+    for (size_t i = 0; i < datos.size() && i < static_cast<size_t>(kFilasMuestra); ++i) {
+        const auto& celdas = datos[i]->celdas;
+        r.muestra.emplace_back(celdas.begin(), celdas.begin() + static_cast<std::ptrdiff_t>(std::min(nc, celdas.size())));
+    }
     auto celda = [&](const FilaTexto& f, size_t c) -> std::string_view {
         return c < f.celdas.size() ? f.celdas[c] : std::string_view();
     };
