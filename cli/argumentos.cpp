@@ -225,6 +225,7 @@ Opciones (la unidad va pegada al numero, en mayusculas o minusculas):
                         (por defecto 250; valida 150-300)
   --z F                 valor z de F0 en ºF (por defecto 18; valido 5-100)
                         --tiempo-proceso, --tref y --z solo con --ciclo o --pdf
+                        (--tref y --z tambien con --registro)
   --help                muestra esta ayuda
 
 Producto (implica --ciclo): el punto frio del producto durante el ciclo
