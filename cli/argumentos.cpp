@@ -57,7 +57,7 @@ std::array<double, 3> intervaloBarrido(const std::string& texto) {
         const size_t fin = i < 2 ? texto.find(':', inicio) : texto.size();
         const auto numero = fin == std::string::npos ? std::nullopt : leeDouble(texto.substr(inicio, fin - inicio));
         if (!numero || (i == 2 && texto.find(':', inicio) != std::string::npos))
-            throw std::invalid_argument("--barrido espera DESDE:HASTA:PASO en ºF (por ejemplo 218:258:2), no " + texto);
+            throw std::invalid_argument("--barrido espera DESDE:HASTA:PASO en °F (por ejemplo 218:258:2), no " + texto);
         v[i] = *numero;
         inicio = fin + 1;
     }
@@ -67,7 +67,8 @@ std::array<double, 3> intervaloBarrido(const std::string& texto) {
 // Options a study uses; any other given with --barrido would be ignored.
 bool usadaPorElEstudio(const std::string& op) {
     static const std::set<std::string> usadas = {"--barrido", "--aspersores", "--separador", "--ambiente",
-                                                 "--presion", "--calores", "--salida"};
+                                                 "--presion", "--calores", "--salida", "--xlsx",
+                                                 "--tiempo-proceso", "--tref", "--z"};
     return usadas.count(op) > 0;
 }
 
@@ -87,17 +88,22 @@ void compruebaContexto(const Argumentos& a) {
     if (a.aspersoresAmbos) throw std::invalid_argument("--aspersores ambos solo se usa con --barrido");
     if (a.dadas.count("--separador")) throw std::invalid_argument("--separador solo se usa con --barrido");
     for (const char* op : {"--tiempo-proceso", "--tref", "--z"})
-        if (a.dadas.count(op) && !a.ciclo && !a.pdf)
-            throw std::invalid_argument(std::string(op) + " solo se usa con --ciclo o --pdf");
+        if (a.dadas.count(op) && !a.ciclo && !a.pdf && !a.xlsx)
+            throw std::invalid_argument(std::string(op) + " solo se usa con --ciclo, --pdf, --xlsx o --barrido");
     // Two outputs into one regular file: one would silently replace the other.
-    if (a.salida && a.pdf) {
-        namespace fs = std::filesystem;
-        std::error_code ec;
-        const bool mismo = fs::path(*a.salida).lexically_normal() == fs::path(*a.pdf).lexically_normal() ||
-                           fs::equivalent(*a.salida, *a.pdf, ec);
-        if (mismo && !fs::is_character_file(*a.pdf, ec) && !fs::is_fifo(*a.pdf, ec))
-            throw std::invalid_argument("--salida y --pdf nombran el mismo archivo: " + *a.pdf);
-    }
+    const std::pair<const char*, const std::optional<std::string>*> salidas[] = {
+        {"--salida", &a.salida}, {"--pdf", &a.pdf}, {"--xlsx", &a.xlsx}};
+    for (size_t i = 0; i < 3; ++i)
+        for (size_t j = i + 1; j < 3; ++j) {
+            const auto &x = *salidas[i].second, &y = *salidas[j].second;
+            if (!x || !y) continue;
+            namespace fs = std::filesystem;
+            std::error_code ec;
+            const bool mismo = fs::path(*x).lexically_normal() == fs::path(*y).lexically_normal() || fs::equivalent(*x, *y, ec);
+            if (mismo && !fs::is_character_file(*y, ec) && !fs::is_fifo(*y, ec))
+                throw std::invalid_argument(std::string(salidas[i].first) + " y " + salidas[j].first +
+                                            " nombran el mismo archivo: " + *y);
+        }
 }
 
 }  // namespace
@@ -145,6 +151,8 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
             a.salida = valor();
         } else if (op == "--pdf") {
             a.pdf = valor();
+        } else if (op == "--xlsx") {
+            a.xlsx = valor();
         } else if (op == "--ciclo") {
             a.ciclo = true;
         } else if (op == "--tiempo-proceso" || op == "--tref" || op == "--z") {
@@ -184,141 +192,153 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
 const char* textoAyuda() {
     return R"(Uso: autoclave-cli [opciones]
 
-Simula un ciclo del autoclave vertical de vapor (venteo, coccion y
+Simula un ciclo del autoclave vertical de vapor (venteo, cocción y
 enfriamiento) con los archivos de datos del directorio actual
 (propiedades.txt, "Propiedades del aire.txt", temperatura.txt, latitud.txt)
-y escribe el informe de resultados de 20 lineas en la salida estandar.
+y escribe el informe de resultados de 20 líneas en la salida estándar.
 Si el directorio actual no contiene ninguno de esos archivos ni las ayudas
 (ayudautoclave.txt, ayudaProg.txt), usa los instalados junto al programa
 (../share/quelvaro; /usr/share/quelvaro en el paquete).
 
-Opciones (la unidad va pegada al numero, en mayusculas o minusculas):
+Opciones (la unidad va pegada al número, en mayúsculas o minúsculas):
   --temperatura VALOR   temperatura seleccionada en el registrador,
-                        en C, K o F (por defecto 218F; valida 110-260 ºF)
+                        en C, K o F (por defecto 218F; válida 110-260 °F)
   --ambiente VALOR      temperatura ambiente en C, K o F
-                        (por defecto 29C; valida 20-34 ºC)
-  --presion VALOR       presion barometrica en mmHg, Psi o KPa
-                        (por defecto 700mmHg; valida 680-740 mmHg)
+                        (por defecto 29C; válida 20-34 °C)
+  --presion VALOR       presión barométrica en mmHg, Psi o KPa
+                        (por defecto 700mmHg; válida 680-740 mmHg)
   --aspersores abiertos|cerrados|ambos
                         estado de los aspersores (por defecto abiertos);
                         ambos solo con --barrido
   --calores ecuaciones|correlaciones
-                        calores de la coccion por balances de calor
+                        calores de la cocción por balances de calor
                         (ecuaciones, por defecto) o solo por correlaciones
   --json                escribe en su lugar un objeto JSON con cada campo
-                        numerico del estado ("estadosim") y el texto de cada
-                        caja escrita por la simulacion ("cajas")
-  --salida ARCHIVO      guarda ademas el informe como lo guarda el simulador
-                        (Windows-1252, fin de linea CR LF); con --barrido,
+                        numérico del estado ("estadosim") y el texto de cada
+                        caja escrita por la simulación ("cajas")
+  --salida ARCHIVO      guarda además el informe como lo guarda el simulador
+                        (Windows-1252, fin de línea CR LF); con --barrido,
                         guarda el CSV en ARCHIVO en lugar de escribirlo
   --pdf ARCHIVO         escribe el informe imprimible en PDF: entradas,
-                        resultados por etapa, grafica del ciclo y F0 (no
+                        resultados por etapa, gráfica del ciclo y F0 (no
                         necesita pantalla)
-  --ciclo               agrega el ciclo completo (venteo, estabilizacion,
-                        proceso y enfriamiento): temperatura, presion y
+  --xlsx ARCHIVO        escribe un libro de Excel (.xlsx) con los números
+                        como números y las unidades en los encabezados: los
+                        puntos del ciclo (con --tiempo-proceso, --tref y
+                        --z) o, con --barrido, el estudio
+  --ciclo               agrega el ciclo completo (venteo, estabilización,
+                        proceso y enfriamiento): temperatura, presión y
                         nivel en el tiempo y la letalidad F0 de cada etapa;
-                        con --json, el objeto "ciclo"; sin el, una tabla de
-                        las etapas despues del informe
+                        con --json, el objeto "ciclo"; sin él, una tabla de
+                        las etapas después del informe
   --tiempo-proceso MIN  tiempo de proceso a la temperatura interna, en
-                        minutos (por defecto 20; valido 0-600)
-  --tref F              temperatura de referencia de F0 en ºF
-                        (por defecto 250; valida 150-300)
-  --z F                 valor z de F0 en ºF (por defecto 18; valido 5-100)
-                        --tiempo-proceso, --tref y --z solo con --ciclo o --pdf
-                        (--tref y --z tambien con --registro)
+                        minutos (por defecto 20; válido 0-600)
+  --tref F              temperatura de referencia de F0 en °F
+                        (por defecto 250; válida 150-300)
+  --z F                 valor z de F0 en °F (por defecto 18; válido 5-100)
+                        --tiempo-proceso, --tref y --z solo con --ciclo,
+                        --pdf, --xlsx o --barrido (--tref y --z también
+                        con --registro)
   --help                muestra esta ayuda
 
-Producto (implica --ciclo): el punto frio del producto durante el ciclo
+Producto (implica --ciclo): el punto frío del producto durante el ciclo
   --producto conduccion|conveccion
-                        conduccion: punto frio en el centro geometrico;
+                        conduccion: punto frío en el centro geométrico;
                         conveccion: producto agitado, una sola temperatura
   --envase CODIGO       lata normalizada: 211x300, 300x407, 303x406 (por
-                        defecto), 307x409, 401x411 o 603x700 (conduccion)
+                        defecto), 307x409, 401x411 o 603x700 (conducción)
   --diametro MM --altura MM
-                        cilindro de otras medidas (validas 10-400 mm)
+                        cilindro de otras medidas (válidas 10-400 mm)
   --espesor MM          placa calentada por las dos caras: bolsas y
-                        bandejas (valido 2-100 mm)
-  --difusividad M2_S    difusividad termica, por ejemplo 1.5e-7 (por
-                        defecto; valida 0.5e-7 a 5e-7), conduccion
-  --fh MIN              fh del producto agitado (por defecto 10; valido
-                        0.5-500), conveccion
+                        bandejas (válido 2-100 mm)
+  --difusividad M2_S    difusividad térmica, por ejemplo 1.5e-7 (por
+                        defecto; válida 0.5e-7 a 5e-7), conducción
+  --fh MIN              fh del producto agitado (por defecto 10; válido
+                        0.5-500), convección
   --temperatura-inicial VALOR
                         temperatura inicial del producto en C, K o F (sin
-                        unidad, C; por defecto la ambiente; valida
-                        32-212 ºF)
-  --f0-objetivo MIN     F0 que debe alcanzar el punto frio (por defecto 3;
-                        valido 0.1-60): da el tiempo de proceso necesario
+                        unidad, C; por defecto la ambiente; válida
+                        32-212 °F)
+  --f0-objetivo MIN     F0 que debe alcanzar el punto frío (por defecto 3;
+                        válido 0.1-60): da el tiempo de proceso necesario
 
-Estudio parametrico:
+Estudio paramétrico:
   --barrido DESDE:HASTA:PASO
-                        repite la simulacion con la temperatura del
-                        registrador DESDE, DESDE+PASO, ... hasta HASTA (ºF,
+                        repite la simulación con la temperatura del
+                        registrador DESDE, DESDE+PASO, ... hasta HASTA (°F,
                         dentro de 110-260) y escribe un CSV (RFC 4180, fin
-                        de linea CR LF) con una fila por corrida: la
-                        temperatura, los aspersores y cada resultado con 9
-                        cifras significativas; con --aspersores ambos, cada
-                        temperatura abiertos y luego cerrados. La primera
-                        temperatura es siempre DESDE; HASTA se incluye, en
-                        lugar del ultimo punto, cuando este queda a PASO/1000
-                        o menos de ella. Las temperaturas se escriben con 6
-                        decimales: un PASO que no da temperaturas distintas
-                        con esa precision (menor que 0.000001) se rechaza.
-                        Las tablas se leen una vez al empezar. Un intervalo
-                        no valido, mas de 1000000 corridas o un valor
-                        ambiental fuera de rango terminan con estado 2 sin
-                        escribir filas. Con --barrido solo se usan
-                        --aspersores, --separador, --ambiente, --presion,
-                        --calores y --salida.
+                        de línea CR LF) con una fila por corrida: la
+                        temperatura, los aspersores, cada resultado y el F0
+                        del ciclo (con --tiempo-proceso, --tref y --z) con
+                        el decimal más corto que se lee como el mismo valor;
+                        celdas vacías donde no hay datos. Con --aspersores
+                        ambos, cada temperatura abiertos y luego cerrados.
+                        La primera temperatura es siempre DESDE; HASTA se
+                        incluye, en lugar del último punto, cuando este
+                        queda a PASO/1000 o menos de ella. Las temperaturas
+                        se escriben con 6 decimales: un PASO que no da
+                        temperaturas distintas con esa precisión (menor que
+                        0.000001) se rechaza. Las tablas se leen una vez al
+                        empezar. Un intervalo no válido, más de 1000000
+                        corridas o un valor ambiental fuera de rango
+                        terminan con estado 2 sin escribir filas. Con
+                        --barrido solo se usan --aspersores, --separador,
+                        --ambiente, --presion, --calores, --salida, --xlsx,
+                        --tiempo-proceso, --tref y --z.
   --separador coma|puntoycoma
                         coma (por defecto): "," entre campos y "." decimal;
                         puntoycoma: ";" entre campos y "," decimal, como lo
-                        abre directamente una hoja de calculo en espanol
+                        abre directamente una hoja de cálculo en español
 
 Registro de temperaturas medidas:
   --registro ARCHIVO    lee el archivo de un registrador de datos o de una
-                        hoja de calculo (CSV o texto con coma, punto y coma
+                        hoja de cálculo (CSV o texto con coma, punto y coma
                         o tabulador; UTF-8 o Windows-1252; hasta 20 MB) y
                         calcula, sin simular, el F0 de cada columna de
-                        temperatura por el metodo general, la temperatura
+                        temperatura por el método general, la temperatura
                         del autoclave TRh, el tiempo de subida, fh y jh de
                         cada columna de producto y si cumple el F0 objetivo;
                         con --json, el objeto "registro". Las temperaturas
                         son las columnas cuyo encabezado nombra su unidad
-                        (°C, ºC, (C), °F, ºF, (F)).
-  --columna-autoclave N la N-esima columna de temperatura es el autoclave
-                        (por defecto, la de mayor temperatura maxima)
-  --unidad-registro C|F unidad de todas las columnas numericas cuando ningun
+                        (°C, (C), °F o (F), también con el ordinal en lugar
+                        del signo de grado).
+  --columna-autoclave N la N-ésima columna de temperatura es el autoclave
+                        (por defecto, la de mayor temperatura máxima)
+  --unidad-registro C|F unidad de todas las columnas numéricas cuando ningún
                         encabezado nombra una
-  --fecha dma|mda       orden de dia y mes de las fechas nn/nn/aa que el
+  --fecha dma|mda       orden de día y mes de las fechas nn/nn/aa que el
                         archivo deja abierto (por defecto dma)
   --f0-objetivo MIN     F0 que debe recibir cada producto (por defecto 3;
-                        valido 0.1-60)
+                        válido 0.1-60)
   --tref y --z          como en el ciclo
   --producto y sus opciones
-                        predicen el punto frio del producto bajo el
+                        predicen el punto frío del producto bajo el
                         autoclave medido (desde la temperatura de la primera
                         lectura de la primera columna de producto, salvo
                         --temperatura-inicial): su F0, si cumple, su
                         temperatura final y la mayor diferencia con la
                         primera columna de producto ("prediccion" en JSON)
-  Las opciones de la simulacion no se usan con --registro.
+  Las opciones de la simulación no se usan con --registro.
 
-El separador decimal es "." (tambien se acepta ",").
+El separador decimal es "." (también se acepta ",").
+Si la temperatura del registrador queda por debajo de la de ebullición a la
+presión barométrica corregida, un AVISO en la salida de errores lo dice.
 
 Estado de salida:
-  0  simulacion completa
-  1  error de ejecucion (archivo de datos ausente o incompleto, ...), o
+  0  simulación completa
+  1  error de ejecución (archivo de datos ausente o incompleto, ...), o
      una salida que no se pudo escribir (disco lleno, salida cerrada);
-     entonces no se escribe ningun archivo
-  2  argumentos no validos (opcion desconocida, repetida, sin efecto donde
-     se da, valor vacio o que no es un numero), o un valor fuera de rango:
-     el mensaje y el intervalo valido se escriben en la salida de errores
-     y no se escribe nada mas
+     entonces no se escribe ningún archivo
+  2  argumentos no válidos (opción desconocida, repetida, sin efecto donde
+     se da, valor vacío o que no es un número), o un valor fuera de rango:
+     el mensaje y el intervalo válido se escriben en la salida de errores
+     y no se escribe nada más
 
 Ejemplos:
   autoclave-cli --temperatura 240F --ambiente 25C --presion 14.2Psi --json
   autoclave-cli --ciclo --tiempo-proceso 30 --tref 250 --z 18
   autoclave-cli --barrido 218:258:2 --aspersores ambos --salida estudio.csv
+  autoclave-cli --barrido 218:258:2 --aspersores ambos --xlsx estudio.xlsx
 )";
 }
 

@@ -24,11 +24,12 @@ struct Argumentos {
     bool json = false;
     std::optional<std::string> salida;
     std::optional<std::string> pdf;  // the printable report
+    std::optional<std::string> xlsx;  // the cycle's points, or the study, as an Excel workbook
     bool ayuda = false;
     // The cycle (--ciclo) and its process time, Tref and z.
     bool ciclo = false;
     OpcionesCiclo opcionesCiclo;
-    // --barrido DESDE:HASTA:PASO (ºF): a parametric study written as CSV.
+    // --barrido DESDE:HASTA:PASO (°F): a parametric study written as CSV.
     std::optional<std::array<double, 3>> barrido;
     bool aspersoresAmbos = false;      // --aspersores ambos: open, then closed
     bool separadorPuntoYComa = false;  // --separador puntoycoma

@@ -18,9 +18,9 @@ std::string minusculas(std::string s) {
 }
 
 // Options that make or shape a simulation run: a log is read, not simulated.
-constexpr std::array<const char*, 11> kOpcionesDeCorrida = {
+constexpr std::array<const char*, 12> kOpcionesDeCorrida = {
     "--temperatura", "--ambiente", "--presion", "--aspersores", "--calores", "--salida",
-    "--pdf", "--ciclo", "--tiempo-proceso", "--barrido", "--separador"};
+    "--pdf", "--xlsx", "--ciclo", "--tiempo-proceso", "--barrido", "--separador"};
 
 // The product's options besides the target F0.
 constexpr std::array<const char*, 8> kOpcionesDelProducto = {

@@ -3,6 +3,8 @@
 #include "cli/escritura.h"
 #include "model/estudio/barrido.h"
 #include "model/estudio/barrido_csv.h"
+#include "model/estudio/barrido_hoja.h"
+#include "hoja/xlsx.h"
 
 namespace autoclave::cli {
 
@@ -19,12 +21,14 @@ int ejecutaBarrido(const Argumentos& a, std::ostream& errores) {
     p.textoPresion = a.presion;
     p.unidadPresion = a.unidadPresion;
     p.soloCorrelaciones = a.soloCorrelaciones;
+    p.ciclo = a.opcionesCiclo;
     try {
         const auto filas = barrido(p);
         const std::string csv =
             csvBarrido(*filas, a.separadorPuntoYComa ? DialectoCsv::PuntoYComa : DialectoCsv::Coma);
         // Every output of the study written together, or none.
         LoteEscritura lote;
+        if (a.xlsx) lote.agrega(*a.xlsx, libroXlsx({hojaBarrido(*filas)}), "el libro .xlsx del estudio");
         if (a.salida)
             lote.agrega(*a.salida, csv, "el estudio");
         else

@@ -5,6 +5,7 @@
 
 #include "cli/argumentos.h"
 #include "cli/barrido_cli.h"
+#include "cli/escritura.h"
 #include "cli/informe_pdf.h"
 #include "cli/operador_cli.h"
 #include "cli/registro_cli.h"
@@ -15,6 +16,9 @@
 #include "data/error.h"
 #include "data/escritura.h"
 #include "data/fallo.h"
+#include "hoja/xlsx.h"
+#include "model/ciclo/hojaciclo.h"
+#include "model/simulacion/avisos.h"
 #include "model/simulacion/carga.h"
 #include "model/ciclo/ciclo.h"
 #include "model/producto/productociclo.h"
@@ -56,6 +60,8 @@ int main(int argc, char** argv) {
     try {
         const EntradaSim entrada = leeEntradas(op);
         simular(est, op);
+        // Results still go out, but the operator is told what they cannot stand for.
+        if (auto aviso = avisoEbullicion(est)) std::cerr << "AVISO: " << *aviso << "\n";
         // Every output is made first and written only when all of them could be.
         LoteEscritura lote;
         if (args.salida) lote.agrega(*args.salida, informeArchivo(est), "el informe");
@@ -71,6 +77,10 @@ int main(int argc, char** argv) {
                                         producto ? std::optional(cli::ProductoPedido{producto->producto, producto->f0ObjetivoMin})
                                                  : std::nullopt),
                         "el informe PDF");
+        if (args.xlsx) {
+            const Ciclo puntos = ciclo ? *ciclo : calculaCiclo(est, args.aspersoresAbiertos, args.opcionesCiclo);
+            lote.agrega(*args.xlsx, libroXlsx({hojaCiclo(puntos, UnidadesCiclo::Inglesas)}), "el libro .xlsx del ciclo");
+        }
         std::string texto;
         if (args.json) {
             texto = cli::comoJson(est, op.escritas());

@@ -23,6 +23,13 @@ Json numero(float x) {
 
 Json numero(const std::optional<float>& x) { return x ? numero(*x) : Json(nullptr); }
 
+// Characters of a UTF-8 text: every byte that does not continue a sequence.
+size_t cuentaCaracteres(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
 // A number in fixed point with `decimales`, or in scientific notation with 4
 // decimals when that would not fit `ancho` columns: an F0 with Tref far
 // below the process temperature and a small z reaches 1e20 min and more.
@@ -67,13 +74,17 @@ std::string conCiclo(const std::string& json, const Ciclo& c) {
 std::vector<std::string> tablaCiclo(const Ciclo& c) {
     std::vector<std::string> l;
     l.push_back("Ciclo del autoclave: tiempo de proceso " + textoDefecto(c.opciones.tiempoProcesoMin) +
-                " min, Tref " + textoDefecto(c.opciones.trefF) + " ºF, z " + textoDefecto(c.opciones.zF) + " ºF");
+                " min, Tref " + textoDefecto(c.opciones.trefF) + " °F, z " + textoDefecto(c.opciones.zF) + " °F");
     char buf[160];
-    std::snprintf(buf, sizeof buf, "%-15s %11s %11s %13s %13s %11s", "Etapa", "Inicio (s)", "Fin (s)",
-                  "T inicio (F)", "T fin (F)", "F0 (min)");
+    // "°" takes two bytes: the widths of its two headings count one more.
+    std::snprintf(buf, sizeof buf, "%-15s %11s %11s %14s %14s %11s", "Etapa", "Inicio (s)", "Fin (s)",
+                  "T inicio (°F)", "T fin (°F)", "F0 (min)");
     l.push_back(buf);
     for (const TramoCiclo& t : c.tramos) {
-        std::snprintf(buf, sizeof buf, "%-15s %11s %11s %13s %13s %11s", nombreEtapa(t.etapa).c_str(),
+        // printf pads by bytes: "Estabilización" takes one byte more than it shows.
+        const std::string& nombre = nombreEtapaLegible(t.etapa);
+        const int relleno = 15 + static_cast<int>(nombre.size() - cuentaCaracteres(nombre));
+        std::snprintf(buf, sizeof buf, "%-*s %11s %11s %13s %13s %11s", relleno, nombre.c_str(),
                       numeroCelda(t.inicio, 2, 11).c_str(), numeroCelda(t.fin, 2, 11).c_str(),
                       celda(t.temperaturaInicio, 2, 13).c_str(), celda(t.temperaturaFin, 2, 13).c_str(),
                       celda(t.f0, 4, 11).c_str());
@@ -81,10 +92,10 @@ std::vector<std::string> tablaCiclo(const Ciclo& c) {
     }
     std::snprintf(buf, sizeof buf, "%-15s %63s", "Total", celda(c.f0, 4, 11).c_str());
     l.push_back(buf);
-    l.push_back("F0: letalidad de la atmosfera del autoclave, cota superior de la que recibe el punto");
-    l.push_back("de calentamiento mas lento de los envases. Venteo y estabilizacion son rectas esquematicas.");
+    l.push_back("F0: letalidad de la atmósfera del autoclave, cota superior de la que recibe el punto");
+    l.push_back("de calentamiento más lento de los envases. Venteo y estabilización son rectas esquemáticas.");
     if (!c.enfriamientoConDatos)
-        l.push_back("Enfriamiento sin datos: las curvas de enfriamiento solo cubren 218-258 ºF en el registrador.");
+        l.push_back("Enfriamiento sin datos: las curvas de enfriamiento solo cubren 218-258 °F en el registrador.");
     return l;
 }
 

@@ -71,9 +71,9 @@ std::vector<std::string> tablaRegistro(const Registro& r, const AnalisisRegistro
     const OpcionesAnalisis& o = a.opciones;
     std::vector<std::string> l;
     l.push_back("Registro: " + r.archivo + " (" + std::to_string(a.filas) + " filas, tiempo en " + r.formatoTiempo + ")");
-    l.push_back("Tref " + textoDefecto(o.trefF) + " ºF, z " + textoDefecto(o.zF) + " ºF, F0 objetivo " +
+    l.push_back("Tref " + textoDefecto(o.trefF) + " °F, z " + textoDefecto(o.zF) + " °F, F0 objetivo " +
                 textoDefecto(o.f0ObjetivoMin) + " min");
-    l.push_back("Temperatura del autoclave (TRh): " + cifras(a.trhF, 1) + " ºF");
+    l.push_back("Temperatura del autoclave (TRh): " + cifras(a.trhF, 1) + " °F");
     l.push_back("Tiempo de subida (CUT): " + cifras(a.cutMin, 1) + " min");
     l.push_back("Fin del calentamiento: " + cifras(a.finCalentamientoMin, 1) + " min");
     l.push_back("");
@@ -86,7 +86,7 @@ std::vector<std::string> tablaRegistro(const Registro& r, const AnalisisRegistro
         while (!s.empty() && s.back() == ' ') s.pop_back();
         return s;
     };
-    l.push_back(fila("Columna", "Papel", "F0 (min)", "Tmax (ºF)", "fh (min)", "jh", "Veredicto"));
+    l.push_back(fila("Columna", "Papel", "F0 (min)", "Tmax (°F)", "fh (min)", "jh", "Veredicto"));
     std::vector<std::string> notas;
     for (const ResultadoColumna& c : a.columnas) {
         std::string fh = "-", jh = "-", veredicto = "-";
@@ -113,9 +113,9 @@ std::vector<std::string> tablaRegistro(const Registro& r, const AnalisisRegistro
         l.push_back("  F0 en el punto frío: " + cifras(p.f0Min, 3) + " min — " +
                     (p.cumple ? "Cumple (F0 " + cifras(p.f0Min, 2) + " ≥ " + textoDefecto(o.f0ObjetivoMin) + " min)"
                               : "No cumple (F0 " + cifras(p.f0Min, 2) + " < " + textoDefecto(o.f0ObjetivoMin) + " min)"));
-        l.push_back("  Temperatura final del punto frío: " + cifras(p.temperaturaFinalF, 1) + " ºF");
+        l.push_back("  Temperatura final del punto frío: " + cifras(p.temperaturaFinalF, 1) + " °F");
         if (p.diferenciaMaximaF)
-            l.push_back("  Mayor diferencia con la primera columna de producto: " + cifras(*p.diferenciaMaximaF, 1) + " ºF");
+            l.push_back("  Mayor diferencia con la primera columna de producto: " + cifras(*p.diferenciaMaximaF, 1) + " °F");
     }
     return l;
 }

@@ -7,18 +7,18 @@
 #include <cmath>
 #include <optional>
 
+#include "documento/colores.h"
 #include "documento/letra.h"
 
 namespace {
 
 using documento::qs;
 
-const QColor kTemperatura(0xb0, 0x30, 0x20);
-const QColor kPresion(0x1f, 0x5f, 0xa8);
+const QColor& kTemperatura = documento::kColorTemperatura;
+const QColor& kPresion = documento::kColorPresion;
 const QColor kEje(0x30, 0x30, 0x30);
 const QColor kRejilla(0xdd, 0xdd, 0xdd);
-const QColor kBandas[] = {QColor(0xfb, 0xf1, 0xe3), QColor(0xfd, 0xe7, 0xe0), QColor(0xf3, 0xe3, 0xe9),
-                          QColor(0xe3, 0xee, 0xf8)};
+const auto& kBandas = documento::kColoresEtapa;
 
 // An axis from `desde` to `hasta` in round steps of 1, 2, 2.5 or 5 × 10^n.
 struct Escala {
@@ -26,7 +26,9 @@ struct Escala {
 };
 
 Escala escala(double minimo, double maximo, int marcas, bool conHolgura = true) {
-    if (!(maximo > minimo)) {
+    // A flat line (the pressure held at the barometer's below boiling) gets
+    // an axis a unit either side, not one of rounding noise.
+    if (!(maximo - minimo > 1e-4 * std::max(1.0, std::fabs(maximo)))) {
         minimo -= 1;
         maximo += 1;
     }
@@ -116,7 +118,7 @@ void pintaGrafica(QPainter& p, const QRectF& area, double pt, const autoclave::D
     for (const autoclave::TramoCiclo& t : c.tramos) {
         const QRectF banda(QPointF(x(t.inicio / 60.0), marco.top()), QPointF(x(t.fin / 60.0), marco.bottom()));
         p.fillRect(banda, kBandas[int(t.etapa) % 4]);
-        const QString nombre = qs(autoclave::nombreEtapa(t.etapa));
+        const QString nombre = qs(autoclave::nombreEtapaLegible(t.etapa));
         const double w = medida.horizontalAdvance(nombre);
         const double centro = std::clamp(banda.center().x(), area.left() + w / 2, area.right() - w / 2);
         size_t fila = 0;

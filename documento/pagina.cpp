@@ -19,6 +19,7 @@ const QColor kSuave(0x60, 0x60, 0x60);
 const QColor kFondoCabecera(0xe4, 0xea, 0xf2);
 const QColor kFondoEtapa(0xf2, 0xf2, 0xf2);
 const QColor kLinea(0xb0, 0xb0, 0xb0);
+const QColor kAviso(0xa0, 0x20, 0x10);
 
 QString conUnidad(const std::string& valor, const std::string& unidad) {
     if (unidad.empty()) return qs(valor);
@@ -86,6 +87,10 @@ void paginaResultados(Lienzo& l, const autoclave::Documento& d) {
     l.texto(qs(d.titulo), documento::letra(18, true), kTinta);
     l.y += 2 * l.pt;
     l.texto(qs(d.subtitulo), documento::letra(10), kSuave);
+    for (const std::string& a : d.avisos) {
+        l.y += 6 * l.pt;
+        l.texto(qs(a), documento::letra(10, true), kAviso);
+    }
 
     l.titulo(d.tituloEntradas);
     const std::vector<double> dos = {0.5, 0.5};
@@ -104,7 +109,7 @@ void paginaResultados(Lienzo& l, const autoclave::Documento& d) {
         l.fila({qs(s.titulo), QString(), QString()}, tres, documento::letra(10, true), &kFondoEtapa);
         for (const autoclave::FilaDocumento& f : s.filas)
             l.fila({QStringLiteral("   ") + qs(f.etiqueta), conUnidad(f.valor, f.unidad),
-                    f.valorElegido.empty() ? QString() : conUnidad(f.valorElegido, f.unidadElegida)},
+                    conUnidad(f.valorElegido, f.unidadElegida)},
                    tres, documento::letra(10), nullptr);
     }
 }

@@ -40,13 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
         } catch (const autoclave::ErrorEjecucion&) {
             exige(false);
         }
-        // Options only where they have an effect.
+        // Options only where they have an effect: the cycle's, for the cycle,
+        // the PDF, the cycle's workbook or the study's F0 column.
         for (const char* op : {"--tiempo-proceso", "--tref", "--z"})
-            exige(!a.dadas.count(op) || a.ayuda || a.ciclo || a.pdf ||
+            exige(!a.dadas.count(op) || a.ayuda || a.ciclo || a.pdf || a.xlsx || a.barrido ||
                   (a.registro.archivo && std::string(op) != "--tiempo-proceso"));
         if (a.barrido && !a.ayuda) exige(!a.temperaturaDada && !a.pdf && !a.ciclo && !a.json);
         if (a.salida) exige(!a.salida->empty());
         if (a.pdf) exige(!a.pdf->empty());
+        if (a.xlsx) exige(!a.xlsx->empty());
         const ArgumentosRegistro& r = a.registro;
         if (r.columnaAutoclave) exige(*r.columnaAutoclave >= 1);
         if (r.f0Objetivo) exige(*r.f0Objetivo >= autoclave::kF0ObjetivoMin && *r.f0Objetivo <= autoclave::kF0ObjetivoMax);

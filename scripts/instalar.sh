@@ -8,11 +8,13 @@ paquetes=(
   qt6-base-dev qt6-translations-l10n qt6-charts-dev qt6-svg-dev
   libqt6opengl6-dev
   nlohmann-json3-dev
+  libxlsxwriter-dev
   libgtest-dev libbenchmark-dev
   python3 python3-iapws
   fonts-liberation
   xvfb xauth
   poppler-utils
+  libreoffice-calc-nogui
   locales
   librsvg2-bin
   at-spi2-core libglib2.0-bin dbus-daemon xdotool

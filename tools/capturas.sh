@@ -33,8 +33,8 @@ AUTOCLAVE_CAPTURAS="$temporal" AUTOCLAVE_CAPTURAS_REGISTRO="$raiz/docs/registro_
 
 destino="$raiz/docs/capturas"
 mkdir -p "$destino"
-for nombre in inicio venteo coccion enfriamiento ayuda_autoclave ayuda_programa opciones ciclo producto estudio \
-              registro registro_penetracion; do
+for nombre in inicio venteo coccion enfriamiento ayuda_autoclave ayuda_programa opciones ciclo ciclo_celsius producto \
+              estudio ebullicion_150F registro registro_penetracion; do
   if [[ ! -s "$temporal/$nombre.png" ]]; then
     echo "Falta la captura $nombre.png" >&2
     exit 1

@@ -86,6 +86,11 @@ const std::string& nombreEtapa(EtapaCiclo e) {
     return nombres[static_cast<int>(e)];
 }
 
+const std::string& nombreEtapaLegible(EtapaCiclo e) {
+    static const std::string nombres[] = {"Venteo", "Estabilización", "Proceso", "Enfriamiento"};
+    return nombres[static_cast<int>(e)];
+}
+
 namespace {
 
 // Compared as given and printed exactly: a value just outside a bound never

@@ -32,8 +32,11 @@ void validaOpciones(double tiempoProcesoMin, double trefF, double zF);
 
 enum class EtapaCiclo { Venteo = 0, Estabilizacion = 1, Proceso = 2, Enfriamiento = 3 };
 
-// "Venteo", "Estabilizacion", "Proceso", "Enfriamiento".
+// "Venteo", "Estabilizacion", "Proceso", "Enfriamiento": the ASCII names of
+// the JSON output.
 const std::string& nombreEtapa(EtapaCiclo e);
+// The same names as the operator reads them: "Estabilización".
+const std::string& nombreEtapaLegible(EtapaCiclo e);
 
 struct PuntoCiclo {
     float t;                           // s from steam on

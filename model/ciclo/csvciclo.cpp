@@ -1,6 +1,6 @@
 #include "model/ciclo/csvciclo.h"
 
-#include "data/numeros.h"
+#include "data/textocorto.h"
 
 namespace autoclave {
 
@@ -10,14 +10,14 @@ std::string csvCiclo(const Ciclo& ciclo, UnidadesCiclo u) {
                        : "t_s,t_min,etapa,temperatura_F,presion_psia,nivel_cm,f0_min\n";
     auto celda = [&](const std::optional<float>& x) {
         s += ',';
-        if (x) s += textoDefecto(*x);
+        if (x) s += textoCorto(*x);
     };
     for (const PuntoCiclo& p : ciclo.puntos) {
-        s += textoDefecto(p.t);
+        s += textoCorto(p.t);
         s += ',';
-        s += textoDefecto(static_cast<float>(p.t / 60.0));
+        s += textoCorto(static_cast<float>(p.t / 60.0));
         s += ',';
-        s += nombreEtapa(p.etapa);
+        s += nombreEtapaLegible(p.etapa);
         celda(p.temperatura ? std::optional(temperaturaEn(*p.temperatura, u)) : std::nullopt);
         celda(p.presion ? std::optional(presionEn(*p.presion, u)) : std::nullopt);
         celda(p.nivel);

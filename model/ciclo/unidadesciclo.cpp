@@ -10,7 +10,7 @@ constexpr double kKPaPorPsi = 6.894757293168;  // 1 lbf/in² in kPa
 
 float temperaturaEn(float fahrenheit, UnidadesCiclo u) {
     if (u == UnidadesCiclo::Inglesas) return fahrenheit;
-    return guarda((fahrenheit - 32.0) / 1.8, "la temperatura en ºC");
+    return guarda((fahrenheit - 32.0) / 1.8, "la temperatura en °C");
 }
 
 float presionEn(float psia, UnidadesCiclo u) {
@@ -19,7 +19,7 @@ float presionEn(float psia, UnidadesCiclo u) {
 }
 
 const std::string& simboloTemperatura(UnidadesCiclo u) {
-    static const std::string f = "ºF", c = "ºC";
+    static const std::string f = "°F", c = "°C";
     return u == UnidadesCiclo::Inglesas ? f : c;
 }
 

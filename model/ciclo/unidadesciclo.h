@@ -9,7 +9,7 @@ enum class UnidadesCiclo { Inglesas, Internacionales };
 
 float temperaturaEn(float fahrenheit, UnidadesCiclo u);
 float presionEn(float psia, UnidadesCiclo u);
-// "ºF" or "ºC"; "psia" or "kPa" (absolute either way).
+// "°F" or "°C"; "psia" or "kPa" (absolute either way).
 const std::string& simboloTemperatura(UnidadesCiclo u);
 const std::string& simboloPresion(UnidadesCiclo u);
 

@@ -2,6 +2,7 @@
 
 #include "data/error.h"
 #include "data/numeros.h"
+#include "model/simulacion/avisos.h"
 #include "model/simulacion/unidades.h"
 
 namespace autoclave {
@@ -9,10 +10,14 @@ namespace autoclave {
 namespace {
 
 // The unit as printed: degrees get their sign, the other entries stay as the lists show them.
+// The unit as printed: degrees get their sign, hours "h", pressures are
+// absolute ("psia"), and the other entries are written as SI and custom write them.
 std::string unidadLegible(const std::string& entrada) {
-    if (entrada == "C") return "°C";
-    if (entrada == "F") return "°F";
-    return entrada;
+    static const std::map<std::string, std::string> legibles = {
+        {"C", "°C"},       {"F", "°F"},     {"H", "h"},       {"Psi", "psia"},
+        {"KPa", "kPa"},    {"Lb/s", "lb/s"}, {"Kg/s", "kg/s"}, {"Btu/H", "Btu/h"}};
+    auto it = legibles.find(entrada);
+    return it == legibles.end() ? entrada : it->second;
 }
 
 std::string unidadDe(const std::string& lista, int indice) {
@@ -28,19 +33,29 @@ std::string convertido(const EstadoSim& est, const std::string& lista, int indic
     return r->texto;
 }
 
-// A result in its base unit and, when the operator chose another, in that one, with the box's digits.
+// A value and its unit; a result the run has no data for says so, without a unit.
+void ponValor(std::string& valor, std::string& unidad, std::string texto, std::string u) {
+    if (texto.empty()) {
+        valor = kSinDatos;
+        unidad.clear();
+    } else {
+        valor = std::move(texto);
+        unidad = std::move(u);
+    }
+}
+
+// A result in its base unit and in the unit chosen in its list (the base one
+// included), with the box's digits.
 FilaDocumento fila(const EstadoSim& est, const VistasCajas& vistas, const ListaResultado& r, const char* etiqueta) {
-    FilaDocumento f{etiqueta, convertido(est, r.lista, r.base), unidadDe(r.lista, r.base), {}, {}};
+    FilaDocumento f{etiqueta, {}, {}, {}, {}};
+    ponValor(f.valor, f.unidad, convertido(est, r.lista, r.base), unidadDe(r.lista, r.base));
     auto v = vistas.find(r.lista);
     if (v == vistas.end() || v->second.indice < 0) return f;
     const VistaCaja& vista = v->second;
+    // An empty box is a result without data, whatever the list shows.
     const std::string enCaja = vista.texto ? *vista.texto : convertido(est, r.lista, vista.indice);
-    if (vista.indice == r.base) {
-        f.valor = enCaja;
-    } else {
-        f.valorElegido = enCaja;
-        f.unidadElegida = unidadDe(r.lista, vista.indice);
-    }
+    ponValor(f.valorElegido, f.unidadElegida, enCaja, unidadDe(r.lista, vista.indice));
+    if (vista.indice == r.base && !enCaja.empty()) f.valor = enCaja;
     return f;
 }
 
@@ -52,13 +67,12 @@ const ListaResultado& resultado(const std::string& lista) {
 
 std::string minutos(float segundos) { return formatea(segundos / 60.0, "###0.00"); }
 
-// Small values keep their digits: the venting stage delivers thousandths of a minute or less.
+// One fixed pattern down the column, so that the figures line up and read alike.
 std::string f0Texto(const std::optional<float>& f0) {
-    if (!f0) return "sin datos";
-    // Scientific where fixed point would not fit its column: very small, or
-    // huge (Tref far below the process temperature with a small z).
-    const bool cientifico = (*f0 > 0 && *f0 < 0.01f) || *f0 >= 1e6f;
-    return formatea(*f0, cientifico ? "0.00E+00" : "###0.000");
+    if (!f0) return kSinDatos;
+    // Scientific only where fixed point would not fit its column: huge values
+    // (Tref far below the process temperature with a small z).
+    return formatea(*f0, *f0 >= 1e6f ? "0.00E+00" : "###0.0000");
 }
 
 }  // namespace
@@ -102,6 +116,12 @@ Documento documentoInforme(const EstadoSim& est, const EntradaSim& entrada, cons
         fila(est, {{"Combo15", {vistas.count("Combo15") ? vistas.at("Combo15").indice : 0, std::nullopt}}},
              resultado("Combo15"), "Presión barométrica corregida"),
     };
+    // An input row shows the chosen unit only when it is another one.
+    FilaDocumento& corregida = d.entradas.back();
+    if (corregida.unidadElegida == corregida.unidad) {
+        corregida.valorElegido.clear();
+        corregida.unidadElegida.clear();
+    }
 
     d.tituloResultados = "Resultados por etapa";
     d.columnasResultados = {"Magnitud", "Unidad base", "Unidad elegida"};
@@ -141,17 +161,21 @@ Documento documentoInforme(const EstadoSim& est, const EntradaSim& entrada, cons
 
     d.columnasF0 = {"Etapa", "Inicio (min)", "Fin (min)", "F0 (min)"};
     for (const TramoCiclo& t : ciclo.tramos)
-        d.f0.push_back({nombreEtapa(t.etapa), minutos(t.inicio), minutos(t.fin), f0Texto(t.f0)});
+        d.f0.push_back({nombreEtapaLegible(t.etapa), minutos(t.inicio), minutos(t.fin), f0Texto(t.f0)});
     const float fin = ciclo.tramos.empty() ? 0.0f : ciclo.tramos.back().fin;
     d.f0.push_back({"Total", minutos(0), minutos(fin), f0Texto(ciclo.f0)});
 
     d.notas.push_back("F0 = (1/60) ∫ 10^((T − Tref)/z) dt, en minutos a Tref. Es la letalidad de la atmósfera del "
                       "autoclave: una cota superior de la que recibe el punto de calentamiento más lento de los envases.");
-    d.notas.push_back("Las temperaturas del Venteo y de la Estabilizacion son rectas esquemáticas que muestran la "
+    d.notas.push_back("Las temperaturas del Venteo y de la Estabilización son rectas esquemáticas que muestran la "
                       "tendencia; no son un modelo del calentamiento.");
     if (!ciclo.enfriamientoConDatos)
-        d.notas.push_back("La temperatura del registrador queda fuera de la banda de los ajustes de enfriamiento: "
-                          "el Enfriamiento no tiene temperatura, presión ni nivel, ni F0.");
+        d.notas.push_back(notaEnfriamiento() + " En la gráfica el Enfriamiento no tiene temperatura, presión ni "
+                                               "nivel, ni F0.");
+    if (auto aviso = avisoEbullicion(est)) {
+        d.avisos.push_back(*aviso);
+        d.notas.insert(d.notas.begin(), *aviso);
+    }
     return d;
 }
 

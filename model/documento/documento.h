@@ -66,6 +66,7 @@ struct Documento {
     std::vector<std::string> columnasF0;
     std::vector<FilaF0> f0;
     std::vector<std::string> notas;
+    std::vector<std::string> avisos;  // what the first page says before the inputs
 
     // The product's page, when a product was set.
     std::optional<SeccionProducto> producto;

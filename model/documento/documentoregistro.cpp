@@ -48,13 +48,13 @@ DocumentoRegistro documentoRegistro(const Registro& registro, const AnalisisRegi
     d.archivo = registro.archivo;
     d.parametros = {
         {"Lecturas", std::to_string(a.filas) + " filas", "", "", ""},
-        {"Temperatura del autoclave (TRh)", cifras(a.trhF, 1), "ºF", "", ""},
+        {"Temperatura del autoclave (TRh)", cifras(a.trhF, 1), "°F", "", ""},
         {"Tiempo de subida (CUT)", cifras(a.cutMin, 1), "min", "", ""},
         {"Fin del calentamiento", cifras(a.finCalentamientoMin, 1), "min", "", ""},
-        {"Tref y z", textoDefecto(o.trefF) + " ºF, " + textoDefecto(o.zF), "ºF", "", ""},
+        {"Tref y z", textoDefecto(o.trefF) + " °F, " + textoDefecto(o.zF), "°F", "", ""},
         {"F0 objetivo", textoDefecto(o.f0ObjetivoMin), "min", "", ""},
     };
-    d.columnas = {"Columna", "Papel", "F0 (min)", "Tmax (ºF)", "fh (min)", "jh", "Veredicto"};
+    d.columnas = {"Columna", "Papel", "F0 (min)", "Tmax (°F)", "fh (min)", "jh", "Veredicto"};
     for (const ResultadoColumna& c : a.columnas) {
         std::string fh = "-", jh = "-", veredicto = "-";
         if (c.ajuste && c.ajuste->fhMin) {
@@ -71,7 +71,7 @@ DocumentoRegistro documentoRegistro(const Registro& registro, const AnalisisRegi
 
     d.tituloCurvas = ciclo ? "Temperaturas medidas sobre el ciclo simulado" : "Temperaturas medidas";
     d.ejeTiempo = "Tiempo desde la entrada de vapor (min)";
-    d.ejeTemperatura = "Temperatura (ºF)";
+    d.ejeTemperatura = "Temperatura (°F)";
     if (ciclo) {
         CurvaRegistro sim;
         sim.nombre = "Autoclave simulado";
@@ -86,9 +86,9 @@ DocumentoRegistro documentoRegistro(const Registro& registro, const AnalisisRegi
         d.prediccion = {
             {"F0 previsto en el punto frío", cifras(p.f0Min, 3), "min", "", ""},
             {"Veredicto previsto", textoVeredicto(p.cumple), "", "", ""},
-            {"Temperatura final prevista", cifras(p.temperaturaFinalF, 1), "ºF", "", ""},
+            {"Temperatura final prevista", cifras(p.temperaturaFinalF, 1), "°F", "", ""},
             {"Mayor diferencia con la primera columna de producto",
-             p.diferenciaMaximaF ? cifras(*p.diferenciaMaximaF, 1) : "-", p.diferenciaMaximaF ? "ºF" : "", "", ""},
+             p.diferenciaMaximaF ? cifras(*p.diferenciaMaximaF, 1) : "-", p.diferenciaMaximaF ? "°F" : "", "", ""},
         };
         d.cumplePrediccion = p.cumple;
         CurvaRegistro frio;
@@ -99,7 +99,7 @@ DocumentoRegistro documentoRegistro(const Registro& registro, const AnalisisRegi
         d.curvas.push_back(std::move(frio));
     }
     d.tituloPenetracion = "Penetración de calor";
-    d.ejeDeficit = "TRh − T (ºF)";
+    d.ejeDeficit = "TRh − T (°F)";
     d.ejeTiempoPenetracion = "Tiempo desde la primera lectura (min)";
     for (size_t k = 0; k < registro.series.size() && k < a.columnas.size(); ++k) {
         const SerieTemperatura& s = registro.series[k];

@@ -7,7 +7,9 @@
 #include "data/numeros.h"
 #include "data/tablas.h"
 #include "data/validacion.h"
+#include "model/ciclo/ciclo.h"
 #include "model/simulacion/carga.h"
+#include "model/simulacion/enfriamiento.h"
 #include "model/simulacion/estadosim.h"
 #include "model/simulacion/simular.h"
 
@@ -117,7 +119,7 @@ FilaBarrido corre(OperadorBarrido& op, const ParametrosBarrido& p, double temper
     } catch (const BarridoNoValido&) {
         throw;
     } catch (const ErrorEjecucion& error) {
-        throw ErrorEjecucion("Estudio detenido en " + texto + " ºF, aspersores " +
+        throw ErrorEjecucion("Estudio detenido en " + texto + " °F, aspersores " +
                              (abiertos ? "abiertos" : "cerrados") + ": " + error.what());
     }
     FilaBarrido f;
@@ -135,6 +137,13 @@ FilaBarrido corre(OperadorBarrido& op, const ParametrosBarrido& p, double temper
     f.nivel = static_cast<float>(e.nivel.numero());
     f.tempenfria = e.tempenfria;
     f.prescorr = e.prescorr;
+    // The F value of the run's whole cycle, from the same tables.
+    try {
+        f.f0 = calculaCiclo(e, abiertos, p.ciclo).f0;
+    } catch (const ErrorEjecucion& error) {
+        throw ErrorEjecucion("Estudio detenido en " + texto + " °F, aspersores " +
+                             (abiertos ? "abiertos" : "cerrados") + ": " + error.what());
+    }
     return f;
 }
 
@@ -170,23 +179,35 @@ const std::vector<ColumnaBarrido>& columnasBarrido() {
     static const std::vector<ColumnaBarrido> columnas = {
         {"tventeo_s", "Tiempo de venteo", "s", [](const FilaBarrido& f) { return f.tventeo; }},
         {"testabiliza_s", "Tiempo de estabilización", "s", [](const FilaBarrido& f) { return double(f.testabiliza); }},
-        {"tint_F", "Temperatura interna", "ºF", [](const FilaBarrido& f) { return double(f.tint); }},
+        {"tint_F", "Temperatura interna", "°F", [](const FilaBarrido& f) { return double(f.tint); }},
         {"pint_psia", "Presión interna", "psia", [](const FilaBarrido& f) { return double(f.pint); }},
         {"calorAmbiente_btu_s", "Calor perdido al ambiente", "Btu/s",
          [](const FilaBarrido& f) { return double(f.calorAmbiente); }},
         {"caloraprove_btu_s", "Calor aprovechable", "Btu/s", [](const FilaBarrido& f) { return double(f.caloraprove); }},
         {"flujo_condensado_lb_s", "Flujo de condensado", "lb/s", [](const FilaBarrido& f) { return double(f.flujo2); }},
-        {"temconden_F", "Temperatura del condensado", "ºF", [](const FilaBarrido& f) { return double(f.temconden); }},
+        {"temconden_F", "Temperatura del condensado", "°F", [](const FilaBarrido& f) { return double(f.temconden); }},
         {"tenfria_s", "Tiempo de enfriamiento", "s", [](const FilaBarrido& f) { return double(f.tenfria); }},
-        {"nivel_cm", "Nivel final del agua", "cm", [](const FilaBarrido& f) { return double(f.nivel); }},
-        {"tempenfria_F", "Temperatura tras el enfriamiento", "ºF", [](const FilaBarrido& f) { return double(f.tempenfria); }},
+        {"nivel_cm", "Nivel final del agua", "cm", [](const FilaBarrido& f) { return double(f.nivel); }, true},
+        {"tempenfria_F", "Temperatura tras el enfriamiento", "°F", [](const FilaBarrido& f) { return double(f.tempenfria); },
+         true},
         {"prescorr_mmHg", "Presión barométrica corregida", "mmHg", [](const FilaBarrido& f) { return double(f.prescorr); }},
+        {"f0_min", "F0 del ciclo", "min", [](const FilaBarrido& f) { return double(f.f0.value_or(0)); }, true},
     };
     return columnas;
 }
 
+std::optional<double> valorColumna(const ColumnaBarrido& c, const FilaBarrido& f) {
+    if (c.soloEnBandaEnfriamiento && !enfriamientoConDatos(static_cast<float>(f.temperatura))) return std::nullopt;
+    return c.valor(f);
+}
+
 void compruebaBarrido(const ParametrosBarrido& p) {
     compruebaCorridas(cuenta(p.desde, p.hasta, p.paso) * estados(p.aspersores), kMaxCorridasBarrido);
+    try {
+        validaOpciones(p.ciclo);
+    } catch (const ErrorEjecucion& e) {
+        throw BarridoNoValido(e.what());
+    }
     // The ambient inputs go through the run's own conversion and checks: one
     // run at the first temperature either passes them or refuses the study.
     OperadorBarrido op(p);
@@ -206,7 +227,10 @@ std::optional<std::vector<FilaBarrido>> barrido(const ParametrosBarrido& p, cons
     OperadorBarrido op(p);
     for (double t : temperaturas) {
         for (int k = 0; k < n; ++k) {
-            if (control.cancelar && control.cancelar->load(std::memory_order_relaxed)) return std::nullopt;
+            if (control.cancelar && control.cancelar->load(std::memory_order_relaxed)) {
+                if (control.hechasAlCancelar) *control.hechasAlCancelar = std::move(filas);
+                return std::nullopt;
+            }
             const bool abiertos = p.aspersores == AspersoresBarrido::Ambos ? k == 0
                                                                            : p.aspersores == AspersoresBarrido::Abiertos;
             filas.push_back(corre(op, p, t, abiertos));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/error.h"
+#include "model/ciclo/ciclo.h"
 
 namespace autoclave {
 
@@ -25,6 +26,7 @@ struct ParametrosBarrido {
     std::string textoPresion = "700";  // as typed in Text4
     int unidadPresion = 0;             // Combo4: 0 "mmHg", 1 "Psi", 2 "KPa"
     bool soloCorrelaciones = false;    // "Solamente Correlaciones"
+    OpcionesCiclo ciclo;               // process time, Tref and z of each run's cycle F0
 };
 
 // A study refused before any run; the message says why.
@@ -64,6 +66,7 @@ struct FilaBarrido {
     float nivel = 0;         // cm
     float tempenfria = 0;    // °F
     float prescorr = 0;      // mmHg
+    std::optional<float> f0; // min, the whole cycle's; none outside the cooling fits' band
 
     bool operator==(const FilaBarrido&) const = default;
 };
@@ -74,18 +77,26 @@ struct ColumnaBarrido {
     const char* titulo;
     const char* unidad;
     double (*valor)(const FilaBarrido&);
+    bool soloEnBandaEnfriamiento = false;  // a cooling result the fits give only within their band
 };
-// The twelve results in the order of the CSV file.
+
+// The column's value for the row; std::nullopt for a cooling result outside
+// the cooling fits' band, where the run has no data (the state holds 0).
+std::optional<double> valorColumna(const ColumnaBarrido& c, const FilaBarrido& f);
+// The results in the order of the CSV file, the cycle's F0 last.
 const std::vector<ColumnaBarrido>& columnasBarrido();
 
-// Checks the range, the number of runs and the ambient inputs (as the run
-// converts and checks them), without asking anything: raises BarridoNoValido.
+// Checks the range, the number of runs, the cycle's options and the ambient
+// inputs (as the run converts and checks them), without asking anything:
+// raises BarridoNoValido.
 // Reads the tables like a run does; their errors propagate.
 void compruebaBarrido(const ParametrosBarrido& p);
 
 struct ControlBarrido {
     const std::atomic<bool>* cancelar = nullptr;                // looked at before each run
     std::function<void(std::size_t hechas, std::size_t total)> progreso;  // after each run
+    // When cancelled, receives the rows computed until then (the study still returns std::nullopt).
+    std::vector<FilaBarrido>* hechasAlCancelar = nullptr;
 };
 
 // Every run of the study in order (each temperature open, then closed, for

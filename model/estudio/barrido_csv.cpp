@@ -1,14 +1,16 @@
 #include "model/estudio/barrido_csv.h"
 
-#include <charconv>
+#include <cmath>
+
+#include "data/textocorto.h"
 
 namespace autoclave {
 
 std::string numeroCsv(double x, DialectoCsv dialecto) {
-    if (x == 0) return "0";
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 9);
-    std::string s(buf, r.ptr);
+    // Results are 32-bit values carried as doubles: the shortest text of the
+    // float; the swept temperatures and the venting time are 64-bit.
+    const bool esFloat = std::isfinite(x) && static_cast<double>(static_cast<float>(x)) == x;
+    std::string s = esFloat ? textoCorto(static_cast<float>(x)) : textoCorto(x);
     if (dialecto == DialectoCsv::PuntoYComa)
         for (char& c : s)
             if (c == '.') c = ',';
@@ -32,7 +34,8 @@ std::string csvBarrido(const std::vector<FilaBarrido>& filas, DialectoCsv dialec
         csv += f.abiertos ? "abiertos" : "cerrados";
         for (const ColumnaBarrido& c : columnas) {
             csv += separador;
-            csv += numeroCsv(c.valor(f), dialecto);
+            // An empty cell where the run has no data.
+            if (auto x = valorColumna(c, f)) csv += numeroCsv(*x, dialecto);
         }
         csv += "\r\n";
     }

@@ -14,10 +14,11 @@ enum class DialectoCsv {
 };
 
 // The header row, then one row per run: the temperature, "abiertos" or
-// "cerrados", and every result of columnasBarrido() with 9 significant digits.
+// "cerrados", and every result of columnasBarrido() as its shortest text.
 std::string csvBarrido(const std::vector<FilaBarrido>& filas, DialectoCsv dialecto);
 
-// A number as the CSV writes it: 9 significant digits, no trailing zeros.
+// A number as the CSV writes it: the shortest text that reads back as the
+// same value, as a 32-bit float when it is one.
 std::string numeroCsv(double x, DialectoCsv dialecto);
 
 }  // namespace autoclave

@@ -15,7 +15,7 @@ struct Coeficientes {
 using Curvas = std::array<Coeficientes, 5>;
 
 // Recorder temperatures (°F) of the fitted curves.
-constexpr std::array<float, 5> kAnclas = {218.0f, 230.0f, 242.0f, 250.0f, 258.0f};
+constexpr std::array<float, 5> kAnclas = {kEnfriamientoDesde, 230.0f, 242.0f, 250.0f, kEnfriamientoHasta};
 
 // Cooling time t = c0 − c1·T + c2·T².
 constexpr Coeficientes kTiempoAbiertos = {46921.9, 413.427, 0.914114};
@@ -58,6 +58,8 @@ std::optional<float> porBandas(float T, Curva curva) {
 }
 
 }  // namespace
+
+bool enfriamientoConDatos(float T) { return T >= kEnfriamientoDesde && T <= kEnfriamientoHasta; }
 
 float tiempoenfria(float T, bool abiertos) {
     const Coeficientes& k = abiertos ? kTiempoAbiertos : kTiempoCerrados;

@@ -5,7 +5,14 @@
 
 namespace autoclave {
 
-// Cooling time (s) at recorder temperature T (°F).
+// Recorder temperatures (°F) whose cooling the fitted curves cover.
+inline constexpr float kEnfriamientoDesde = 218, kEnfriamientoHasta = 258;
+
+// Whether the fits give a final water level and internal temperature at T (°F).
+bool enfriamientoConDatos(float T);
+
+// Cooling time (s) at recorder temperature T (°F); outside the band it is
+// the quadratic's extrapolation.
 float tiempoenfria(float T, bool abiertos);
 // Final water level (cm); 0 outside 218..258 °F.
 float nivenfria(float T, bool abiertos);

@@ -2,6 +2,7 @@
 
 #include "data/cp1252.h"
 #include "data/numeros.h"
+#include "model/simulacion/avisos.h"
 
 namespace autoclave {
 
@@ -9,6 +10,7 @@ std::vector<std::string> lineasInforme(const EstadoSim& e) {
     auto linea = [](const char* etiqueta, const std::string& valor, const char* unidad) {
         return std::string(etiqueta) + valor + unidad;
     };
+    const bool sinDatos = sinDatosEnfriamiento(e);
     return {
         "Resultado de la Simulacion",
         "",
@@ -28,8 +30,10 @@ std::vector<std::string> lineasInforme(const EstadoSim& e) {
         "",
         "Etapa de Enfriamiento",
         linea("Tiempo de Enfriamiento: ", textoDefecto(e.tenfria), " Seg"),
-        linea("Nivel de Agua final: ", textoDefecto(e.nivel), " cm"),
-        linea("Temperatura interna final: ", textoDefecto(e.tempenfria), " ºF"),
+        // Outside the cooling fits' band there is no level or final temperature to report.
+        sinDatos ? "Nivel de Agua final: " + kSinDatos : linea("Nivel de Agua final: ", textoDefecto(e.nivel), " cm"),
+        sinDatos ? "Temperatura interna final: " + kSinDatos
+                 : linea("Temperatura interna final: ", textoDefecto(e.tempenfria), " ºF"),
     };
 }
 

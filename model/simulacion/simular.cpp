@@ -149,11 +149,13 @@ void pasos(EstadoSim& e, Operador& op) {
     op.escribe("Text11", formatea(e.caloraprove, "###0.0000"));
 
     // Cooling stage.
+    // Outside the fits' band the state keeps 0, but the boxes show no number.
+    const bool conDatos = enfriamientoConDatos(e.temp);
     const float nivel = nivenfria(e.temp, abiertos);
     e.nivel = nivel;
-    op.escribe("Text14", formatea(nivel, "###0.00"));
+    op.escribe("Text14", conDatos ? formatea(nivel, "###0.00") : "");
     e.tempenfria = temperenfria(e.temp, abiertos);
-    op.escribe("Text16", formatea(e.tempenfria, "###0.00"));
+    op.escribe("Text16", conDatos ? formatea(e.tempenfria, "###0.00") : "");
 
     // "Solamente Correlaciones": both heats straight from the recorder temperature.
     if (e.ros == 0) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "data/numeros.h"
+#include "model/simulacion/avisos.h"
 
 namespace autoclave {
 
@@ -57,6 +58,9 @@ std::optional<std::string> calor(double porHora, double x, int i) {
 }
 
 std::optional<std::string> convierte(const EstadoSim& e, const std::string& lista, int i) {
+    // A result without data stays empty in every unit.
+    if ((lista == "Combo14" || lista == "Combo16") && sinDatosEnfriamiento(e) && i >= 0 && i <= 2)
+        return std::string();
     if (lista == "Combo7") return tiempo(e.tventeo, i, "###0.0000");
     if (lista == "Combo8") return tiempo(e.testabiliza, i, kF);
     if (lista == "Combo13") return tiempo(e.tenfria, i, kF);

@@ -90,7 +90,8 @@ TEST(ProgramaBarrido, FilasIgualesALasCorridasSueltas) {
     ASSERT_EQ(lineas.size(), 8u) << "header, 6 rows, and nothing after the last CR LF";
     EXPECT_EQ(lineas.back(), "");
     const std::vector<std::string> campos = divide(lineas[0], ",");
-    ASSERT_EQ(campos.size(), 14u);
+    ASSERT_EQ(campos.size(), 15u);
+    EXPECT_EQ(campos[14], "f0_min");
     EXPECT_EQ(campos[0], "temperatura_F");
     // The JSON field each CSV column comes from.
     const std::map<std::string, std::string> desdeJson = {
@@ -105,15 +106,20 @@ TEST(ProgramaBarrido, FilasIgualesALasCorridasSueltas) {
     for (size_t i = 0; i < 6; ++i) {
         SCOPED_TRACE(lineas[i + 1]);
         const std::vector<std::string> fila = divide(lineas[i + 1], ",");
-        ASSERT_EQ(fila.size(), 14u);
+        ASSERT_EQ(fila.size(), 15u);
         EXPECT_EQ(fila[0], orden[i][0]);
         EXPECT_EQ(fila[1], orden[i][1]);
-        Salidas sola = corre(std::string("--json --ambiente 25C --presion 14.2Psi --temperatura ") + orden[i][0] +
+        Salidas sola = corre(std::string("--json --ciclo --ambiente 25C --presion 14.2Psi --temperatura ") + orden[i][0] +
                              " --aspersores " + orden[i][1]);
         ASSERT_EQ(sola.estado, 0);
         const auto estado = nlohmann::json::parse(sola.salida)["estadosim"];
+        // Each cell reads back as the run's own 32-bit value.
         for (size_t k = 2; k < 14; ++k)
-            EXPECT_EQ(std::stod(fila[k]), estado[desdeJson.at(campos[k])].get<double>()) << campos[k];
+            EXPECT_EQ(std::stof(fila[k]), static_cast<float>(estado[desdeJson.at(campos[k])].get<double>()))
+                << campos[k];
+        // The cycle's F0, with the default process time, Tref and z of --ciclo.
+        EXPECT_EQ(std::stof(fila[14]),
+                  static_cast<float>(nlohmann::json::parse(sola.salida)["ciclo"]["f0_min"].get<double>()));
     }
 }
 

@@ -88,7 +88,7 @@ TEST(CicloCli, TablaDeEtapasTrasElInforme) {
     Resultado r = ejecuta("--ciclo");
     ASSERT_EQ(r.estado, 0) << r.salida;
     const size_t informe = r.salida.find("Temperatura interna final: 152.6316 ºF\n");
-    const size_t tabla = r.salida.find("Ciclo del autoclave: tiempo de proceso 20 min, Tref 250 ºF, z 18 ºF");
+    const size_t tabla = r.salida.find("Ciclo del autoclave: tiempo de proceso 20 min, Tref 250 °F, z 18 °F");
     ASSERT_NE(informe, std::string::npos);
     ASSERT_NE(tabla, std::string::npos);
     EXPECT_LT(informe, tabla);
@@ -136,11 +136,17 @@ TEST(CicloCli, UnF0ExtremoCabeEnSuColumna) {
     inicio = r.salida.rfind('\n', inicio) + 1;
     for (size_t fin; (fin = r.salida.find('\n', inicio)) != std::string::npos; inicio = fin + 1)
         lineas.push_back(r.salida.substr(inicio, fin - inicio));
-    const size_t ancho = lineas[0].size();
+    // Columns as they show: "°" and "ó" take two bytes and one place.
+    auto caracteres = [](const std::string& l) {
+        size_t n = 0;
+        for (unsigned char c : l) n += (c & 0xC0) != 0x80;
+        return n;
+    };
+    const size_t ancho = caracteres(lineas[0]);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(lineas[1 + i]);
-        EXPECT_EQ(lineas[1 + i].size(), ancho);
-        const std::string celda = lineas[1 + i].substr(ancho - 11);
+        EXPECT_EQ(caracteres(lineas[1 + i]), ancho);
+        const std::string celda = lineas[1 + i].substr(lineas[1 + i].size() - 11);
         if (etapas[i]["f0_min"].is_null()) {
             EXPECT_EQ(celda, std::string(10, ' ') + "-");
         } else {
@@ -148,14 +154,14 @@ TEST(CicloCli, UnF0ExtremoCabeEnSuColumna) {
             EXPECT_NEAR(std::stod(celda), f0, std::fabs(f0) * 1e-4 + 5e-5);
         }
     }
-    EXPECT_EQ(lineas[5].size(), ancho);  // Total
+    EXPECT_EQ(caracteres(lineas[5]), ancho);  // Total
 
     // The PDF: each stage's F0 whole in its row, 3 significant digits at least.
     const std::string pdf = "/tmp/autoclave-f0-extremo-" + std::to_string(::getpid()) + ".pdf";
     ASSERT_EQ(ejecuta(extremo + " --pdf " + pdf).estado, 0);
     const Resultado texto = pruebas::shell("pdftotext -layout " + pdf + " -");
     std::remove(pdf.c_str());
-    const char* nombres[] = {"Venteo", "Estabilizacion", "Proceso"};
+    const char* nombres[] = {"Venteo", "Estabilización", "Proceso"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(nombres[i]);
         // The last row of the stage's name: the F0 table comes after the chart.

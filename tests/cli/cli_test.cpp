@@ -152,7 +152,7 @@ TEST(Programa, InformePdfSinPantalla) {
     EXPECT_EQ(r.salida.find("QStandardPaths"), std::string::npos) << r.salida;
     const std::string texto = prueba_pdf::texto(archivo.string());
     for (const char* e : {"Informe de la simulación del autoclave", "105 °C", "Cerrados", "Correlacion-Ecuaciones",
-                          "Venteo", "Estabilizacion", "Proceso", "Enfriamiento", "F0 (min)", "Total", "Página 2 de 2",
+                          "Venteo", "Estabilización", "Proceso", "Enfriamiento", "F0 (min)", "Total", "Página 2 de 2",
                           "Tiempo de proceso: 30 min", "(Tref): 240 °F", "Valor z: 12 °F"})
         EXPECT_NE(texto.find(e), std::string::npos) << "falta \"" << e << "\"";
     EXPECT_EQ(prueba_pdf::paginas(archivo.string()), 2);

@@ -51,14 +51,14 @@ TEST(ReglasDeOpciones, SeRechazanAntesDeEmpezar) {
         {{"--salida", "a", "--salida", "b"}, "la opción --salida se dio más de una vez"},
         {{"-h", "--help"}, "la opción --help se dio más de una vez"},
         // Without effect where they are given.
-        {{"--tiempo-proceso", "30"}, "--tiempo-proceso solo se usa con --ciclo o --pdf"},
-        {{"--tref", "240"}, "--tref solo se usa con --ciclo o --pdf"},
-        {{"--z", "12", "--json"}, "--z solo se usa con --ciclo o --pdf"},
+        // The cycle's options also set the study's F0 column and the cycle's workbook.
+        {{"--tiempo-proceso", "30"}, "--tiempo-proceso solo se usa con --ciclo, --pdf, --xlsx o --barrido"},
+        {{"--tref", "240"}, "--tref solo se usa con --ciclo, --pdf, --xlsx o --barrido"},
+        {{"--z", "12", "--json"}, "--z solo se usa con --ciclo, --pdf, --xlsx o --barrido"},
         {{"--separador", "coma"}, "--separador solo se usa con --barrido"},
-        {{"--barrido", "218:220:1", "--tref", "240"}, "--tref no se usa con --barrido"},
-        {{"--barrido", "218:220:1", "--z", "12"}, "--z no se usa con --barrido"},
-        {{"--barrido", "218:220:1", "--tiempo-proceso", "3"}, "--tiempo-proceso no se usa con --barrido"},
         {{"--barrido", "218:220:1", "--pdf", "x.pdf"}, "--pdf no se usa con --barrido"},
+        {{"--xlsx", ""}, "el valor de --xlsx está vacío"},
+        {{"--xlsx", "R.xlsx", "--pdf", "./R.xlsx"}, "--pdf y --xlsx nombran el mismo archivo"},
         {{"--barrido", "218:220:1", "--ciclo"}, "--ciclo no se usa con --barrido"},
         // Two outputs into one file.
         {{"--salida", "R.txt", "--pdf", "./R.txt"}, "--salida y --pdf nombran el mismo archivo"},

@@ -134,7 +134,7 @@ TEST_F(RegistroCli, PrediccionConUnProducto) {
 TEST_F(RegistroCli, TablaLegible) {
     Resultado r = ejecuta("--registro ensayo.csv --f0-objetivo 0.5");
     ASSERT_EQ(r.estado, 0) << r.salida;
-    EXPECT_NE(r.salida.find("Temperatura del autoclave (TRh): 268.0 ºF"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("Temperatura del autoclave (TRh): 268.0 °F"), std::string::npos) << r.salida;
     EXPECT_NE(r.salida.find("Cumple (F0 0.92 ≥ 0.5 min)"), std::string::npos) << r.salida;
     EXPECT_NE(r.salida.find("fh y jh de «Lata (°F)» sin valor"), std::string::npos) << r.salida;
     Resultado no = ejecuta("--registro ensayo.csv");
@@ -147,6 +147,7 @@ TEST_F(RegistroCli, OpcionesRechazadas) {
         "--registro ensayo.csv --presion 700",        "--registro ensayo.csv --aspersores cerrados",
         "--registro ensayo.csv --calores ecuaciones", "--registro ensayo.csv --salida x.txt",
         "--registro ensayo.csv --pdf x.pdf",          "--registro ensayo.csv --ciclo",
+        "--registro ensayo.csv --xlsx x.xlsx",
         "--registro ensayo.csv --tiempo-proceso 30",  "--barrido 218:220:2 --registro ensayo.csv",
         "--registro ensayo.csv --separador coma",     "--columna-autoclave 1",
         "--unidad-registro C",                        "--fecha mda",

@@ -336,22 +336,24 @@ TEST(CsvBarrido, AmbosDialectosByteAByte) {
     b.abiertos = false;
     b.tventeo = 1234567.9f;
     b.testabiliza = 0.1f;
+    b.f0 = 3.25f;
     const std::string encabezado =
         "temperatura_F,aspersores,tventeo_s,testabiliza_s,tint_F,pint_psia,calorAmbiente_btu_s,"
-        "caloraprove_btu_s,flujo_condensado_lb_s,temconden_F,tenfria_s,nivel_cm,tempenfria_F,prescorr_mmHg\r\n";
+        "caloraprove_btu_s,flujo_condensado_lb_s,temconden_F,tenfria_s,nivel_cm,tempenfria_F,prescorr_mmHg,f0_min\r\n";
+    // 110.1 °F lies outside the cooling fits' band: no level nor final temperature.
     EXPECT_EQ(csvBarrido({a, b}, DialectoCsv::Coma),
               encabezado +
-                  "110.1,abiertos,92.5,311.48999,234.710007,22.700819,4.4526,-0.5,0.00492000021,177.179993,0,"
-                  "9.99999975e-06,152.631622,700\r\n"
-                  "218,cerrados,1234567.88,0.100000001,0,0,0,0,0,0,0,0,0,0\r\n");
+                  "110.1,abiertos,92.5,311.49,234.71,22.700819,4.4526,-0.5,0.00492,177.18,0,,,700,\r\n"
+                  "218,cerrados,1234567.9,0.1,0,0,0,0,0,0,0,0,0,0,3.25\r\n");
     std::string encabezadoEs = encabezado;
     for (char& c : encabezadoEs)
         if (c == ',') c = ';';
     EXPECT_EQ(csvBarrido({a, b}, DialectoCsv::PuntoYComa),
               encabezadoEs +
-                  "110,1;abiertos;92,5;311,48999;234,710007;22,700819;4,4526;-0,5;0,00492000021;177,179993;0;"
-                  "9,99999975e-06;152,631622;700\r\n"
-                  "218;cerrados;1234567,88;0,100000001;0;0;0;0;0;0;0;0;0;0\r\n");
+                  "110,1;abiertos;92,5;311,49;234,71;22,700819;4,4526;-0,5;0,00492;177,18;0;;;700;\r\n"
+                  "218;cerrados;1234567,9;0,1;0;0;0;0;0;0;0;0;0;0;3,25\r\n");
+    a.temperatura = 218;
+    EXPECT_NE(csvBarrido({a}, DialectoCsv::Coma).find(",0,1e-05,152.63162,700,0\r\n"), std::string::npos);
     EXPECT_EQ(csvBarrido({}, DialectoCsv::Coma), encabezado);
 }
 

@@ -18,7 +18,7 @@ TEST(UnidadesCiclo, PuntosConocidos) {
         EXPECT_EQ(presionEn(k.psia, UnidadesCiclo::Inglesas), k.psia);
         EXPECT_NEAR(presionEn(k.psia, UnidadesCiclo::Internacionales), k.kpa, 1e-3);
     }
-    EXPECT_EQ(simboloTemperatura(UnidadesCiclo::Internacionales), "ºC");
+    EXPECT_EQ(simboloTemperatura(UnidadesCiclo::Internacionales), "°C");
     EXPECT_EQ(simboloPresion(UnidadesCiclo::Inglesas), "psia");
 }
 
@@ -31,13 +31,14 @@ TEST(CsvCiclo, CeldasVaciasYUnidades) {
               "t_s,t_min,etapa,temperatura_F,presion_psia,nivel_cm,f0_min\n"
               "0,0,Venteo,212,14.69595,,0\n"
               "90,1.5,Enfriamiento,,,,\n"
-              "95.5,1.591667,Enfriamiento,150.5,13.4,11.25,3.5\n");
+              "95.5,1.5916667,Enfriamiento,150.5,13.4,11.25,3.5\n");
     std::istringstream si(csvCiclo(c, UnidadesCiclo::Internacionales));
     std::string cabecera, primera;
     std::getline(si, cabecera);
     std::getline(si, primera);
     EXPECT_EQ(cabecera, "t_s,t_min,etapa,temperatura_C,presion_kPa,nivel_cm,f0_min");
-    EXPECT_EQ(primera, "0,0,Venteo,100,101.325,,0");
+    // 14.69595 psia in kPa is the float 101.325005.
+    EXPECT_EQ(primera, "0,0,Venteo,100,101.325005,,0");
 }
 
 }  // namespace

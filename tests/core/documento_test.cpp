@@ -50,7 +50,7 @@ TEST_F(Documento_, InputsAsEnteredWithUnitsSprinklersAndHeatOption) {
     const std::pair<const char*, std::string> esperadas[] = {
         {"Temperatura seleccionada en el registrador", "104,5 °C"},
         {"Temperatura ambiente", "300 K"},
-        {"Presión barométrica", "13.6 Psi"},
+        {"Presión barométrica", "13.6 psia"},
         {"Aspersores", "Cerrados"},
         {"Opción de calores", "Solamente Correlaciones"},
     };
@@ -69,7 +69,9 @@ TEST_F(Documento_, EveryResultCarriesTheDigitsOfItsBoxAfterTheRun) {
     for (const SeccionDocumento& s : d.etapas)
         for (const FilaDocumento& f : s.filas) {
             ++filas;
-            EXPECT_TRUE(f.valorElegido.empty()) << f.etiqueta;  // the run leaves every list on its base unit
+            // The run leaves every list on its base unit, which the chosen column names too.
+            EXPECT_EQ(f.valorElegido, f.valor) << f.etiqueta;
+            EXPECT_EQ(f.unidadElegida, f.unidad) << f.etiqueta;
         }
     EXPECT_EQ(filas, 11);
     // The run writes the condensate flow with one digit fewer than its list converts it.
@@ -91,11 +93,11 @@ TEST_F(Documento_, AnotherUnitChosenShowsBothWithTheBoxDigits) {
         const char* unidad;
     };
     const Caso casos[] = {
-        {"Combo1", 0, "Temperatura interna", "°C"},      {"Combo2", 2, "Presión interna", "KPa"},
+        {"Combo1", 0, "Temperatura interna", "°C"},      {"Combo2", 2, "Presión interna", "kPa"},
         {"Combo8", 1, "Tiempo de estabilización", "min"}, {"Combo9", 2, "Calor perdido al ambiente", "W"},
-        {"Combo10", 1, "Flujo de condensado", "Kg/s"},    {"Combo14", 2, "Nivel del agua final", "ft"},
-        {"Combo16", 1, "Temperatura interna final", "K"}, {"Combo7", 2, "Tiempo de venteo", "H"},
-        {"Combo15", 1, "Presión barométrica corregida", "Psi"},
+        {"Combo10", 1, "Flujo de condensado", "kg/s"},    {"Combo14", 2, "Nivel del agua final", "ft"},
+        {"Combo16", 1, "Temperatura interna final", "K"}, {"Combo7", 2, "Tiempo de venteo", "h"},
+        {"Combo15", 1, "Presión barométrica corregida", "psia"},
     };
     VistasCajas v = vistas();
     for (const Caso& c : casos) v[c.lista] = {c.indice, conversion(est, c.lista, c.indice)->texto};
@@ -112,7 +114,7 @@ TEST_F(Documento_, AnotherUnitChosenShowsBothWithTheBoxDigits) {
     // Without a view a list is shown in its base unit only.
     const Documento sinVistas = documentoInforme(est, entrada, {}, prueba::cicloAMano(), "");
     const FilaDocumento& sola = fila(sinVistas, "Presión interna");
-    EXPECT_EQ(sola.valor + " " + sola.unidad, conversion(est, "Combo2", 1)->texto + " Psi");
+    EXPECT_EQ(sola.valor + " " + sola.unidad, conversion(est, "Combo2", 1)->texto + " psia");
     EXPECT_TRUE(sola.valorElegido.empty());
 }
 
@@ -127,11 +129,11 @@ TEST_F(Documento_, AUnitIndexNoListHasIsAnError) {
 TEST_F(Documento_, LethalityByStageWithTotalParametersAndNotes) {
     const Documento d = documentoInforme(est, entrada, {}, prueba::cicloAMano(), "");
     ASSERT_EQ(d.f0.size(), 5u);
-    const FilaF0 esperadas[] = {{"Venteo", "0.00", "1.54", "2.00E-03"},
-                                {"Estabilizacion", "1.54", "6.67", "1.100"},
-                                {"Proceso", "6.67", "36.67", "30.000"},
-                                {"Enfriamiento", "36.67", "40.67", "0.900"},
-                                {"Total", "0.00", "40.67", "32.002"}};
+    const FilaF0 esperadas[] = {{"Venteo", "0.00", "1.54", "0.0020"},
+                                {"Estabilización", "1.54", "6.67", "1.1000"},
+                                {"Proceso", "6.67", "36.67", "30.0000"},
+                                {"Enfriamiento", "36.67", "40.67", "0.9000"},
+                                {"Total", "0.00", "40.67", "32.0020"}};
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(d.f0[i].etapa, esperadas[i].etapa);
         EXPECT_EQ(d.f0[i].inicio, esperadas[i].inicio) << i;
@@ -151,7 +153,7 @@ TEST_F(Documento_, LethalityByStageWithTotalParametersAndNotes) {
     EXPECT_EQ(sin.f0[3].f0, "sin datos");
     EXPECT_EQ(sin.f0[4].f0, "sin datos");
     ASSERT_EQ(sin.notas.size(), 3u);
-    EXPECT_NE(sin.notas[2].find("fuera de la banda"), std::string::npos);
+    EXPECT_NE(sin.notas[2].find("cubren 218 a 258 °F"), std::string::npos);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(Pdf, TextHoldsInputsEveryResultStagesAndF0) {
     for (const std::string& e : esperados) EXPECT_NE(texto.find(e), std::string::npos) << "falta \"" << e << "\"";
     // The two units chosen besides the base ones, with the digits their boxes show.
     EXPECT_NE(texto.find("234.71 °F"), std::string::npos);
-    EXPECT_NE(texto.find("0.004920 Lb/s"), std::string::npos);
+    EXPECT_NE(texto.find("0.004920 lb/s"), std::string::npos);
     EXPECT_NE(texto.find(" °C"), std::string::npos);
     EXPECT_NE(texto.find(" ft"), std::string::npos);
 }

@@ -187,10 +187,11 @@ TEST_F(Teclado, TabFollowsTheReadingOrderAndReachesEveryInput) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     EXPECT_EQ(QApplication::focusWidget(), caja(q("Text1"))) << "the operator starts at the recorder temperature";
 
-    // The frames by their top edge, ETAPAS left of ASPERSORES, each frame row by row;
-    // the result frame shown last.
-    const QStringList comun{"Option1_0", "Option2_0", "Command2", "Text3", "Combo3", "Text4", "Combo4",
-                            "Command1",  "Combo15",   "Text1",    "Combo5", "Combo1", "Combo2"};
+    // The operator's way: the recorder's temperature, the ambient inputs, the
+    // sprinklers and "Simular" (the inputs before the button that uses them),
+    // then the stages, the internal conditions and the result frame shown.
+    const QStringList entradas{"Text1", "Combo5", "Text3", "Combo3", "Text4", "Combo4", "Command1", "Combo15",
+                               "Option2_0", "Command2"};
     struct Etapa {
         const char* opcion;
         QStringList resultados;
@@ -203,9 +204,10 @@ TEST_F(Teclado, TabFollowsTheReadingOrderAndReachesEveryInput) {
     for (const Etapa& e : etapas) {
         SCOPED_TRACE(e.opcion);
         clic(q(e.opcion));
-        QStringList esperado = comun;
-        esperado[0] = q(e.opcion);  // Tab enters an option group at its selected button
+        // Tab enters an option group at its selected button; the walk starts there and comes round.
+        QStringList esperado{q(e.opcion), q("Combo1"), q("Combo2")};
         esperado += e.resultados;
+        esperado += entradas;
         hijo<QWidget>(q(e.opcion))->setFocus(Qt::TabFocusReason);
         QStringList visto;
         for (int i = 0; i < esperado.size() + 1; ++i) {
@@ -291,9 +293,9 @@ TEST_F(Teclado, TheChartAndStudyWindowsFromTheKeyboard) {
     QWidget* g = ventana(q("GraficaCiclo"));
     ASSERT_TRUE(g);
     EXPECT_EQ(recorre(g->findChild<QWidget*>(q("tiempoProceso"))),
-              (QStringList{"tiempoProceso", "tref", "z", "unidades", "exportaPng", "exportaSvg", "exportaCsv", "tablaF0",
-                           "modeloProducto"}));
-    for (const char* boton : {"exportaPng", "exportaSvg", "exportaCsv"}) {
+              (QStringList{"tiempoProceso", "tref", "z", "unidades", "exportaPng", "exportaSvg", "exportaCsv", "exportaXlsx",
+                           "tablaF0", "modeloProducto"}));
+    for (const char* boton : {"exportaPng", "exportaSvg", "exportaCsv", "exportaXlsx"}) {
         const QString ruta = dir_.filePath(q(boton));
         guion_.archivos = {ruta};
         tecleaEn(g->findChild<QPushButton*>(q(boton)), Qt::Key_Return);
@@ -312,7 +314,8 @@ TEST_F(Teclado, TheChartAndStudyWindowsFromTheKeyboard) {
     EXPECT_EQ(e->filas().size(), 42u);
     EXPECT_EQ(recorre(e->findChild<QWidget*>(q("desde"))),
               (QStringList{"desde", "hasta", "paso", "aspersores", "ambiente", "unidadAmbiente", "presion", "unidadPresion",
-                           "calores", "calcular", "exportar", "formato", "tabla", "resultado"}));
+                           "calores", "tiempoProceso", "tref", "z", "calcular", "exportar", "formato", "exportarXlsx",
+                           "tabla", "resultado"}));
     const QString csv = dir_.filePath(q("estudio.csv"));
     guion_.archivos = {csv};
     tecleaEn(e->findChild<QPushButton*>(q("exportar")), Qt::Key_Return);

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QValueAxis>
 
+#include <QSet>
+#include <cmath>
 #include "apoyo.h"
 #include "model/estudio/barrido_csv.h"
 #include "tests/comun/vapor_recortado.h"
@@ -105,10 +107,11 @@ TEST_F(EstudioUi, CalcularLlenaLaTablaYLaGrafica) {
     auto* tabla = de<QTableView>(e, "tabla");
     const QAbstractItemModel* m = tabla->model();
     ASSERT_EQ(m->rowCount(), 42);  // 218..258 by 2, open and closed
-    ASSERT_EQ(m->columnCount(), 14);
+    ASSERT_EQ(m->columnCount(), 15);
+    EXPECT_EQ(m->headerData(14, Qt::Horizontal, Qt::ToolTipRole).toString(), q("F0 del ciclo (min)"));
     // Each heading whole on one line in its tool tip, and shown folded into lines no
     // longer than its longest word, so the columns are about as wide as their figures.
-    EXPECT_EQ(m->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), q("Temperatura (ºF)"));
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), q("Temperatura (°F)"));
     EXPECT_EQ(m->headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString(), q("Tiempo de estabilización (s)"));
     EXPECT_EQ(m->headerData(8, Qt::Horizontal, Qt::ToolTipRole).toString(), q("Flujo de condensado (lb/s)"));
     EXPECT_EQ(m->headerData(13, Qt::Horizontal, Qt::ToolTipRole).toString(), q("Presión barométrica corregida (mmHg)"));
@@ -128,8 +131,28 @@ TEST_F(EstudioUi, CalcularLlenaLaTablaYLaGrafica) {
     EXPECT_EQ(m->index(0, 3).data().toString(), q("311.4864"));
     EXPECT_EQ(m->index(0, 4).data().toString(), q("234.7098"));
     EXPECT_EQ(m->index(41, 0).data().toString(), q("258"));
+    // The same number of decimals down every column (311.6 is written 311.6000).
+    EXPECT_EQ(m->index(2, 3).data().toString(), q("311.6000"));
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (c == 1) continue;
+        QSet<qsizetype> decimales;
+        for (int f = 0; f < m->rowCount(); ++f) {
+            const QString t = m->index(f, c).data().toString();
+            if (!t.isEmpty()) decimales.insert(t.contains(QLatin1Char('.')) ? t.size() - t.indexOf(QLatin1Char('.')) - 1 : 0);
+        }
+        EXPECT_EQ(decimales.size(), 1) << c;
+    }
     EXPECT_EQ(de<QLabel>(e, "estado")->text(), q("42 corridas"));
     EXPECT_TRUE(de<QPushButton>(e, "exportar")->isEnabled());
+
+    // The temperature axis ticks on round values, from 0 in steps of 1, 2 or 5 × 10^n.
+    auto* vista = de<QChartView>(e, "grafica");
+    auto* ejeX = qobject_cast<QValueAxis*>(vista->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_TRUE(ejeX);
+    EXPECT_EQ(ejeX->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_EQ(ejeX->tickAnchor(), 0);
+    const double paso = ejeX->tickInterval(), decada = std::pow(10.0, std::floor(std::log10(paso)));
+    EXPECT_TRUE(paso / decada == 1 || paso / decada == 2 || paso / decada == 5) << paso;
 
     // One line per sprinkler state, of the result picked.
     auto* resultado = de<QComboBox>(e, "resultado");
@@ -231,11 +254,18 @@ TEST_F(EstudioUi, UnEstudioLargoSeCancelaSinBloquearLaVentana) {
     QTest::mouseClick(de<QPushButton>(e, "cancelar"), Qt::LeftButton);
     ASSERT_TRUE(fin.wait(10000));
     EXPECT_FALSE(e->calculando());
-    EXPECT_EQ(e->filas().size(), 0u);
-    EXPECT_EQ(de<QTableView>(e, "tabla")->model()->rowCount(), 0);
-    EXPECT_EQ(de<QLabel>(e, "estado")->text(), q("Estudio cancelado"));
+    // The rows computed before "Cancelar" stay, in the study's order, and can be exported.
+    const auto& hechas = e->filas();
+    ASSERT_GT(hechas.size(), 0u);
+    EXPECT_LT(hechas.size(), 600002u);
+    EXPECT_EQ(de<QTableView>(e, "tabla")->model()->rowCount(), int(hechas.size()));
+    EXPECT_EQ(hechas.front().temperatura, e->parametros().desde);
+    for (size_t i = 1; i < hechas.size(); ++i)
+        EXPECT_GE(hechas[i].temperatura, hechas[i - 1].temperatura) << i;
+    EXPECT_EQ(de<QLabel>(e, "estado")->text(),
+              QStringLiteral("Estudio cancelado: %1 de 600002 corridas").arg(hechas.size()));
     EXPECT_TRUE(de<QPushButton>(e, "calcular")->isEnabled());
-    EXPECT_FALSE(de<QPushButton>(e, "exportar")->isEnabled());
+    EXPECT_TRUE(de<QPushButton>(e, "exportar")->isEnabled());
     EXPECT_EQ(guion_.mensajes.size(), 1u);
 
     // Closing the window while a study runs stops it.

@@ -332,11 +332,15 @@ TEST(FiltroTeclas, EachKindOfKey) {
         {"return", Qt::Key_Return, Qt::NoModifier, "\r", AccionTecla::Descarta},
         {"keypad enter", Qt::Key_Enter, Qt::KeypadModifier, "\r", AccionTecla::Descarta},
         {"escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", AccionTecla::DescartaConPitido},
-        {"ctrl+c as a control code", Qt::Key_C, Qt::ControlModifier, "\x03", AccionTecla::DescartaConPitido},
-        {"ctrl+x as a control code", Qt::Key_X, Qt::ControlModifier, "\x18", AccionTecla::DescartaConPitido},
-        {"ctrl+v as a control code", Qt::Key_V, Qt::ControlModifier, "\x16", AccionTecla::DescartaConPitido},
-        {"ctrl+v without text", Qt::Key_V, Qt::ControlModifier, "", AccionTecla::DescartaConPitido},
-        {"shift+insert pastes", Qt::Key_Insert, Qt::ShiftModifier, "", AccionTecla::DescartaConPitido},
+        // The editing shortcuts work, whatever control code they carry; a paste is filtered.
+        {"ctrl+c as a control code", Qt::Key_C, Qt::ControlModifier, "\x03", AccionTecla::Pasa},
+        {"ctrl+x as a control code", Qt::Key_X, Qt::ControlModifier, "\x18", AccionTecla::Pasa},
+        {"ctrl+a selects all", Qt::Key_A, Qt::ControlModifier, "\x01", AccionTecla::Pasa},
+        {"ctrl+z undoes", Qt::Key_Z, Qt::ControlModifier, "\x1a", AccionTecla::Pasa},
+        {"ctrl+v as a control code", Qt::Key_V, Qt::ControlModifier, "\x16", AccionTecla::PegaFiltrado},
+        {"ctrl+v without text", Qt::Key_V, Qt::ControlModifier, "", AccionTecla::PegaFiltrado},
+        {"shift+insert pastes", Qt::Key_Insert, Qt::ShiftModifier, "", AccionTecla::PegaFiltrado},
+        {"another control code", Qt::Key_B, Qt::ControlModifier, "\x02", AccionTecla::DescartaConPitido},
         {"left", Qt::Key_Left, Qt::NoModifier, "", AccionTecla::Pasa},
         {"home", Qt::Key_Home, Qt::NoModifier, "", AccionTecla::Pasa},
         {"end", Qt::Key_End, Qt::NoModifier, "", AccionTecla::Pasa},
@@ -369,15 +373,18 @@ TEST_F(Teclas, TypingInTheThreeInputBoxes) {
         {"backspace edits", "218", [](QLineEdit* c) { QTest::keyClick(c, Qt::Key_Backspace); }, "21", 0},
         {"home and delete edit", "218", [](QLineEdit* c) { QTest::keyClick(c, Qt::Key_Home); QTest::keyClick(c, Qt::Key_Delete); }, "18", 0},
         {"arrows move", "218", [](QLineEdit* c) { QTest::keyClick(c, Qt::Key_Left); QTest::keyClick(c, Qt::Key_Left); QTest::keyClicks(c, q("5")); QTest::keyClick(c, Qt::Key_End); QTest::keyClicks(c, q("0")); }, "25180", 0},
-        {"paste is refused", "7", [](QLineEdit* c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }, "7", 1},
-        {"paste as X11 sends it", "7", [](QLineEdit* c) { QKeyEvent e(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, q("\x16")); QApplication::sendEvent(c, &e); }, "7", 1},
-        {"shift+insert is refused", "7", [](QLineEdit* c) { QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier); }, "7", 1},
-        {"cut is refused", "123", [](QLineEdit* c) { c->selectAll(); QTest::keyClick(c, Qt::Key_X, Qt::ControlModifier); }, "123", 1},
+        // The clipboard holds "9a9 ": what a box could not have been typed into it stays out, with the beep.
+        {"paste keeps what could be typed", "7", [](QLineEdit* c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }, "799", 1},
+        {"paste as X11 sends it", "7", [](QLineEdit* c) { QKeyEvent e(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, q("\x16")); QApplication::sendEvent(c, &e); }, "799", 1},
+        {"shift+insert pastes the same", "7", [](QLineEdit* c) { QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier); }, "799", 1},
+        {"the context menu's paste takes all or nothing", "7", [](QLineEdit* c) { c->paste(); }, "7", 0},
+        {"select all and cut", "123", [](QLineEdit* c) { QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier); QTest::keyClick(c, Qt::Key_X, Qt::ControlModifier); }, "", 0},
+        {"undo", "12", [](QLineEdit* c) { c->end(false); QTest::keyClicks(c, q("3")); QTest::keyClick(c, Qt::Key_Z, Qt::ControlModifier); }, "12", 0},
     };
     for (const char* nombre : {"Text1", "Text3", "Text4"}) {
         QLineEdit* c = caja(q(nombre));
         for (const Caso& k : casos) {
-            QApplication::clipboard()->setText(q("999"));
+            QApplication::clipboard()->setText(q("9a9 "));
             c->setText(q(k.inicial));
             c->setFocus();
             const int antes = guion_.pitidos;
@@ -385,11 +392,14 @@ TEST_F(Teclas, TypingInTheThreeInputBoxes) {
             EXPECT_EQ(c->text(), q(k.final)) << nombre << ": " << k.que;
             EXPECT_EQ(guion_.pitidos - antes, k.pitidos) << nombre << ": " << k.que;
         }
-        // Copy leaves the clipboard alone.
+        // Copy and cut reach the clipboard; a clean paste goes in whole by either way.
         c->setText(q("123"));
         c->selectAll();
         QTest::keyClick(c, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(QApplication::clipboard()->text(), q("999")) << nombre;
+        EXPECT_EQ(QApplication::clipboard()->text(), q("123")) << nombre;
+        c->end(false);
+        c->paste();
+        EXPECT_EQ(c->text(), q("123123")) << nombre;
     }
     EXPECT_TRUE(guion_.mensajes.empty());
 }

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QGraphicsRectItem>
 #include <QTest>
 #include <QValueAxis>
 #include <cmath>
@@ -152,12 +153,28 @@ TEST_F(Grafica, EntradasYUnidadesRedibujan) {
     unidades->setCurrentIndex(1);
     EXPECT_EQ(celda(g, 4, 3), f0);
     auto* graf = en<GraficaEtapas>(g, "graficaEstados");
-    EXPECT_EQ(graf->ejeIzquierdo()->titleText(), q("Temperatura (ºC)"));
+    EXPECT_EQ(graf->ejeIzquierdo()->titleText(), q("Temperatura (°C)"));
     EXPECT_EQ(graf->ejeDerecho()->titleText(), q("Presión absoluta (kPa)"));
     QLineSeries* t = serie(g, "graficaEstados", "Temperatura");
     EXPECT_NEAR(t->at(0).y(), (tint - 32) / 1.8, 1e-3);
     QLineSeries* p = serie(g, "graficaEstados", "Presión absoluta");
     EXPECT_NEAR(p->at(0).y(), form_->estado().pint * 6.894757, 1e-2);
+    // Tref and z shown and typed in °C, the computation still in °F.
+    auto* tref = en<QDoubleSpinBox>(g, "tref");
+    EXPECT_EQ(tref->suffix(), q(" °C"));
+    EXPECT_EQ(z->suffix(), q(" °C"));
+    EXPECT_NEAR(tref->value(), 121.1, 0.051);
+    EXPECT_NEAR(z->value(), 10 / 1.8, 0.051);
+    EXPECT_EQ(g->ciclo()->opciones.trefF, 250.0f) << "a change of unit changes no value";
+    EXPECT_EQ(g->ciclo()->opciones.zF, 10.0f);
+    z->setValue(10);
+    EXPECT_NEAR(g->ciclo()->opciones.zF, 18.0f, 1e-4) << "z 10 °C is 18 °F";
+    tref->setValue(121.0);
+    EXPECT_NEAR(g->ciclo()->opciones.trefF, 249.8f, 1e-3) << "121 °C typed is 249.8 °F";
+    unidades->setCurrentIndex(0);
+    EXPECT_EQ(tref->suffix(), q(" °F"));
+    EXPECT_NEAR(tref->value(), 249.8, 1e-9);
+    EXPECT_NEAR(z->value(), 18.0, 1e-9);
 
     // Closed, the window no longer sets the cycle's options.
     g->close();
@@ -191,9 +208,19 @@ TEST_F(Grafica, ExportaPngSvgYCsv) {
         guion_.guardados.clear();
     }
 
+    // At print resolution, the charts' shape kept, with a caption of the run under them.
     QImage imagen(dir_.filePath(q("ciclo.png")));
     ASSERT_FALSE(imagen.isNull());
-    EXPECT_EQ(imagen.size(), en<QWidget>(g, "graficas")->size() * g->devicePixelRatioF());
+    const QSize graficas = en<QWidget>(g, "graficas")->size();
+    EXPECT_GE(imagen.width(), 2000);
+    const double escala = double(imagen.width()) / graficas.width();
+    EXPECT_GT(imagen.height(), graficas.height() * escala + 10) << "room for the caption";
+    bool texto = false;
+    for (int y = int(graficas.height() * escala) + 4; y < imagen.height() && !texto; ++y)
+        for (int x = 0; x < imagen.width() && !texto; x += 2) texto = imagen.pixelColor(x, y).lightness() < 128;
+    EXPECT_TRUE(texto) << "the caption is written";
+    for (const char* parte : {"registrador 103.3 °C", "aspersores abiertos", "tiempo de proceso 20.0 min", "Tref 121.1 °C"})
+        EXPECT_TRUE(g->pieDeFoto().contains(q(parte))) << parte << " in " << g->pieDeFoto().toStdString();
 
     QFile svg(dir_.filePath(q("ciclo.svg")));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
@@ -207,7 +234,8 @@ TEST_F(Grafica, ExportaPngSvgYCsv) {
     const QList<QByteArray> lineas = csv.readAll().split('\n');
     EXPECT_EQ(lineas[0], QByteArray("t_s,t_min,etapa,temperatura_C,presion_kPa,nivel_cm,f0_min"));
     EXPECT_EQ(lineas.size(), qsizetype(g->ciclo()->puntos.size()) + 2);  // the last line ends too
-    EXPECT_TRUE(lineas[1].startsWith("0,0,Venteo,29,"));
+    // 29 °C went through °F and back as 32-bit values: the float it became, in its shortest text.
+    EXPECT_TRUE(lineas[1].startsWith("0,0,Venteo,28.999998,")) << lineas[1].toStdString();
     EXPECT_TRUE(guion_.mensajes.empty());
 
     // Cancelled: nothing written, nothing said. A folder that is not there: said, with the path.
@@ -226,3 +254,34 @@ TEST_F(Grafica, ExportaPngSvgYCsv) {
 }
 
 }  // namespace
+
+// The two charts share their time axis: same start and end on screen; a
+// 600-minute hold leaves the stage names apart; the window has a minimum
+// size at which nothing is clipped.
+TEST_F(Grafica, EjesDeTiempoAlineadosYNombresSinSolaparse) {
+    abre();
+    clic(q("Command2"));
+    GraficaCiclo* g = abreGrafica();
+    ASSERT_TRUE(g);
+    en<QDoubleSpinBox>(g, "tiempoProceso")->setValue(600);
+    for (QSize tam : {QSize(1000, 720), g->minimumSizeHint(), QSize(1400, 900)}) {
+        g->resize(tam.expandedTo(g->minimumSize()));
+        QTest::qWait(50);
+        auto* arriba = en<GraficaEtapas>(g, "graficaEstados");
+        auto* abajo = en<GraficaEtapas>(g, "graficaLetalidad");
+        const QRectF a = arriba->chart()->plotArea(), b = abajo->chart()->plotArea();
+        EXPECT_NEAR(arriba->mapTo(g, QPoint(int(a.left()), 0)).x(), abajo->mapTo(g, QPoint(int(b.left()), 0)).x(), 1);
+        EXPECT_NEAR(a.width(), b.width(), 1);
+        for (GraficaEtapas* graf : {arriba, abajo}) {
+            std::vector<QRectF> nombres;
+            for (QGraphicsItem* item : graf->chart()->childItems())
+                if (auto* r = dynamic_cast<QGraphicsRectItem*>(item); r && r->zValue() == 20 && r->isVisible())
+                    nombres.push_back(r->sceneBoundingRect());
+            ASSERT_EQ(nombres.size(), 4u);
+            for (size_t i = 0; i < nombres.size(); ++i)
+                for (size_t j = i + 1; j < nombres.size(); ++j)
+                    EXPECT_FALSE(nombres[i].intersects(nombres[j])) << i << " and " << j << " overlap";
+        }
+        revisaRecortes(g, "gráfica del ciclo");
+    }
+}

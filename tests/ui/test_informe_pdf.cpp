@@ -57,7 +57,7 @@ protected:
     void compruebaTexto(const std::string& pdf) {
         const std::string texto = prueba_pdf::texto(pdf);
         std::vector<std::string> esperados = {"218 °F", "29 °C", "700 mmHg", "Abiertos", "Correlacion-Ecuaciones",
-                                              "Venteo", "Estabilizacion", "Proceso", "Enfriamiento", "F0 (min)",
+                                              "Venteo", "Estabilización", "Proceso", "Enfriamiento", "F0 (min)",
                                               "Tiempo de proceso: 20 min", "Tref", "Valor z: 18 °F", "cota superior",
                                               QDate::currentDate().toString(q("dd/MM/yyyy")).toStdString()};
         // Every result box with its digits, the two in other units too.
@@ -67,7 +67,7 @@ protected:
         esperados.push_back(caja(q("Text14"))->text().toStdString() + " ft");
         esperados.push_back("234.71 °F");
         esperados.push_back("13.17 cm");
-        esperados.push_back("0.004920 Lb/s");
+        esperados.push_back("0.004920 lb/s");
         for (const std::string& e : esperados) EXPECT_NE(texto.find(e), std::string::npos) << "falta \"" << e << "\"";
         EXPECT_EQ(prueba_pdf::paginas(pdf), 2);
     }
@@ -130,6 +130,9 @@ TEST_F(InformePdf, PrintDrawsTheSamePagesForThePrinter) {
     EXPECT_EQ(guion_.impresiones, 1);
     EXPECT_TRUE(guion_.mensajes.empty());
     compruebaTexto(guion_.impresoraPdf.toStdString());
+    // The job's name, which a PDF printer keeps as the title.
+    const std::string info = prueba_pdf::info(guion_.impresoraPdf.toStdString());
+    EXPECT_NE(info.find("Quelvaro — Resultados"), std::string::npos) << info;
 }
 
 TEST_F(InformePdf, CycleOptionsAreTheChartWindowsWhileItIsOpen) {
@@ -147,7 +150,7 @@ TEST_F(InformePdf, CycleOptionsAreTheChartWindowsWhileItIsOpen) {
         caja->setValue(v);
     }
     ASSERT_TRUE(grafica->ciclo() && grafica->ciclo()->f0);
-    const std::string f0Grafica = autoclave::formatea(*grafica->ciclo()->f0, "###0.000");
+    const std::string f0Grafica = autoclave::formatea(*grafica->ciclo()->f0, "###0.0000");
 
     const QString abierta = dir_.filePath(q("abierta.pdf"));
     const QString cerrada = dir_.filePath(q("cerrada.pdf"));

@@ -168,8 +168,8 @@ TEST_F(ProductoUi, UnidadesYSinDatosDeEnfriamiento) {
     en<QComboBox>(g, "unidades")->setCurrentIndex(1);
     EXPECT_NEAR(frio->at(frio->count() - 1).y(), (ultimoF - 32) / 1.8, 1e-3);
     EXPECT_NEAR(inicial->value(), (inicialF - 32) / 1.8, 0.06);
-    EXPECT_EQ(inicial->suffix(), q(" ºC"));
-    EXPECT_TRUE(en<QLabel>(g, "temperaturaFinal")->text().endsWith(q(" ºC")));
+    EXPECT_EQ(inicial->suffix(), q(" °C"));
+    EXPECT_TRUE(en<QLabel>(g, "temperaturaFinal")->text().endsWith(q(" °C")));
     // The product is the same: only its units changed.
     EXPECT_NEAR(g->panelProducto()->resultado()->producto.temperaturaInicialF, r.producto.temperaturaInicialF, 0.1);
 }

@@ -72,7 +72,7 @@ TEST_F(Registro, VistaPreviaResultadosYVeredicto) {
     ASSERT_EQ(vista->columnCount(), 4);
     EXPECT_EQ(vista->rowCount(), 4);
     EXPECT_EQ(vista->horizontalHeaderItem(0)->text(), q("Tiempo (min)\nTiempo"));
-    EXPECT_EQ(vista->horizontalHeaderItem(1)->text(), q("Lata (°F)\nTemperatura (ºF)"));
+    EXPECT_EQ(vista->horizontalHeaderItem(1)->text(), q("Lata (°F)\nTemperatura (°F)"));
     EXPECT_EQ(vista->horizontalHeaderItem(3)->text(), q("Nota\nNo se usa"));
     EXPECT_EQ(vista->item(3, 3)->text(), q("fin"));
     // The hottest column starts as the retort.
@@ -95,7 +95,7 @@ TEST_F(Registro, VistaPreviaResultadosYVeredicto) {
     EXPECT_EQ(veredicto->text(), q("Cumple"));
     const QColor verde = veredicto->background().color();
     EXPECT_GT(verde.green(), verde.red());
-    EXPECT_NE(de<QLabel>(v, "resumen")->text().indexOf(q("TRh = 268.0 ºF")), -1);
+    EXPECT_NE(de<QLabel>(v, "resumen")->text().indexOf(q("TRh = 268.0 °F")), -1);
     revisaRecortes(v, "registro abierto");
 }
 
@@ -116,8 +116,8 @@ TEST_F(Registro, PapelesYUnidadesCambiados) {
     EXPECT_EQ(de<QTableWidget>(v, "resultados")->rowCount(), 1);
     EXPECT_EQ(v->analisis()->columnas.size(), 1u);
 
-    eligeEn(v, "unidad_0", 0);  // the can's readings taken as ºC
-    EXPECT_EQ(celda(v, 0, 3), q("482.0"));  // 250 ºC = 482 ºF
+    eligeEn(v, "unidad_0", 0);  // the can's readings taken as °C
+    EXPECT_EQ(celda(v, 0, 3), q("482.0"));  // 250 °C = 482 °F
 
     // Nothing left: the window says so and keeps what it showed.
     eligeEn(v, "papel_0", 2);
@@ -162,11 +162,11 @@ TEST_F(Registro, UnidadElegidaCuandoElEncabezadoNoLaDice) {
     ASSERT_EQ(guion_.mensajes.size(), 1u);
     EXPECT_NE(guion_.mensajes[0].texto.indexOf(q("unidad")), -1);
     EXPECT_FALSE(v->analisis().has_value());
-    eligeEn(v, "unidadRegistro", 1);  // ºC
+    eligeEn(v, "unidadRegistro", 1);  // °C
     EXPECT_EQ(guion_.mensajes.size(), 1u);
     ASSERT_TRUE(v->analisis().has_value());
     EXPECT_EQ(de<QTableWidget>(v, "resultados")->rowCount(), 2);
-    EXPECT_EQ(celda(v, 0, 3), q("249.8"));  // 121 ºC
+    EXPECT_EQ(celda(v, 0, 3), q("249.8"));  // 121 °C
 }
 
 // The example log over the worked example's cycle: curves aligned at steam
@@ -243,7 +243,7 @@ TEST_F(Registro, PrediccionDelProductoDeLaGrafica) {
     ASSERT_TRUE(v);
     ASSERT_TRUE(v->prediccion().has_value());
     const autoclave::PrediccionRegistro& p = *v->prediccion();
-    // The jar starts at 29 ºC (84.2 ºF); the can heats more slowly than it.
+    // The jar starts at 29 °C (84.2 °F); the can heats more slowly than it.
     EXPECT_FLOAT_EQ(p.puntos.front().temperatura, 84.2f);
     EXPECT_LT(p.temperaturaFinalF, 224.7f);
     ASSERT_TRUE(p.diferenciaMaximaF.has_value());

@@ -42,12 +42,19 @@ public:
     bool exportaPng(const QString& ruta);
     bool exportaSvg(const QString& ruta);
     bool exportaCsv(const QString& ruta);
+    bool exportaXlsx(const QString& ruta);
+
+    // The caption of the exported picture: the run's conditions and Tref, z.
+    QString pieDeFoto() const;
 
 protected:
     void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void redibuja();
+    void muestraTrefYZ();
+    void alineaTiempo();
     void colorAviso();
     // Asks the operator where (ciclo.<extension> in the home folder proposed) and writes there.
     void exporta(const QString& titulo, const QString& filtro, const QString& extension,
@@ -59,6 +66,7 @@ private:
     bool abiertos_ = true;
     std::optional<autoclave::Ciclo> ciclo_;
     int dibujos_ = 0;
+    float trefF_ = 250, zF_ = 18;  // what the F value is computed with, °F, whatever the unit shown
 
     QDoubleSpinBox* tiempo_ = nullptr;
     QDoubleSpinBox* tref_ = nullptr;
@@ -69,6 +77,7 @@ private:
     GraficaEtapas* letalidad_ = nullptr;
     QTableWidget* tabla_ = nullptr;
     QLabel* sinDatos_ = nullptr;
+    QLabel* ebullicion_ = nullptr;  // the run's recorder temperature lies below boiling
     PanelProducto* producto_ = nullptr;
     struct Series {
         QLineSeries *temperaturaEsquema, *temperatura, *presionEsquema, *presion, *f0, *nivel;

@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "documento/colores.h"
+
 namespace {
 
-// Light shades of the four stages, in their order.
-const QColor kColoresEtapa[] = {QColor(245, 183, 177, 110), QColor(250, 215, 160, 110),
-                                QColor(171, 235, 198, 110), QColor(174, 214, 241, 110)};
+using documento::kColoresEtapa;
 
 void rango(const std::vector<QLineSeries*>& series, QValueAxis* eje) {
     double min = INFINITY, max = -INFINITY;
@@ -30,8 +30,8 @@ void rango(const std::vector<QLineSeries*>& series, QValueAxis* eje) {
         max = 1;
     }
     const double margen = std::max((max - min) * 0.05, std::max(std::abs(max) * 0.01, 1e-3));
-    // A third more on top keeps the lines below the two rows of stage names.
-    const double arriba = std::max((max - min) / 3, margen);
+    // Half as much again on top keeps the lines below up to four rows of stage names.
+    const double arriba = std::max((max - min) / 2, margen);
     // Nice numbers change the tick count; starting from the same count each
     // time keeps a redraw of the same lines on the same axis.
     eje->setTickCount(5);
@@ -64,7 +64,7 @@ GraficaEtapas::GraficaEtapas(QWidget* padre) : QChartView(padre) {
         auto* arriba = new QLineSeries(this);
         auto* abajo = new QLineSeries(this);
         auto* banda = new QAreaSeries(arriba, abajo);
-        banda->setName(QString::fromStdString(autoclave::nombreEtapa(static_cast<autoclave::EtapaCiclo>(i))));
+        banda->setName(QString::fromStdString(autoclave::nombreEtapaLegible(static_cast<autoclave::EtapaCiclo>(i))));
         banda->setBrush(kColoresEtapa[i]);
         banda->setPen(Qt::NoPen);
         c->addSeries(banda);
@@ -132,14 +132,21 @@ void GraficaEtapas::ajustaEjes() {
 
 void GraficaEtapas::colocaNombres() {
     const QRectF area = chart()->plotArea();
+    // Each name goes to the first row where it clears the names before it, so
+    // short stages next to each other (a long hold) never overlap.
+    std::vector<double> finFila;
     for (size_t i = 0; i < nombres_.size(); ++i) {
         const bool hay = i < limites_.size();
         nombres_[i]->setVisible(hay && area.width() > 0);
         if (!hay) continue;
         const QPointF p = chart()->mapToPosition(QPointF(limites_[i].first, izquierdo_->max()), bandas_[i]);
-        // Alternate two rows so that the short first stages do not overlap.
         // A name that would run past the plot's right edge is moved back inside it.
-        const double x = std::min(p.x() + 1, area.right() - nombres_[i]->rect().width());
-        nombres_[i]->setPos(x, area.top() + 2 + (i % 2) * 15);
+        const double ancho = nombres_[i]->rect().width();
+        const double x = std::min(p.x() + 1, area.right() - ancho);
+        size_t fila = 0;
+        while (fila < finFila.size() && finFila[fila] > x - 2) ++fila;
+        if (fila == finFila.size()) finFila.push_back(0);
+        finFila[fila] = x + ancho;
+        nombres_[i]->setPos(x, area.top() + 2 + double(fila) * (nombres_[i]->rect().height() + 1));
     }
 }

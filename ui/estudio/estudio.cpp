@@ -12,6 +12,7 @@
 #include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPen>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -22,6 +23,8 @@
 #include <limits>
 
 #include "data/numeros.h"
+#include "hoja/xlsx.h"
+#include "model/estudio/barrido_hoja.h"
 #include "model/simulacion/unidades.h"
 #include "ui/comun/fallos.h"
 #include "ui/comun/guardado.h"
@@ -108,9 +111,9 @@ void Estudio::construye(const ParametrosBarrido& p) {
     desde_ = campo(entradas1, "desde", QStringLiteral("Temperatura del registrador desde, en grados Fahrenheit"), qs(autoclave::textoTemperatura(p.desde)));
     hasta_ = campo(entradas1, "hasta", QStringLiteral("Temperatura del registrador hasta, en grados Fahrenheit"), qs(autoclave::textoTemperatura(p.hasta)));
     paso_ = campo(entradas1, "paso", QStringLiteral("Paso de la temperatura del registrador, en grados Fahrenheit"), qs(autoclave::textoTemperatura(p.paso)));
-    forma1->addRow(etiqueta(QStringLiteral("&Desde (ºF)"), desde_), desde_);
-    forma1->addRow(etiqueta(QStringLiteral("&Hasta (ºF)"), hasta_), hasta_);
-    forma1->addRow(etiqueta(QStringLiteral("&Paso (ºF)"), paso_), paso_);
+    forma1->addRow(etiqueta(QStringLiteral("&Desde (°F)"), desde_), desde_);
+    forma1->addRow(etiqueta(QStringLiteral("&Hasta (°F)"), hasta_), hasta_);
+    forma1->addRow(etiqueta(QStringLiteral("&Paso (°F)"), paso_), paso_);
 
     auto* entradas2 = new QGroupBox(QStringLiteral("Condiciones"), this);
     auto* forma2 = new QFormLayout(entradas2);
@@ -137,6 +140,25 @@ void Estudio::construye(const ParametrosBarrido& p) {
                      p.soloCorrelaciones ? 1 : 0);
     forma2->addRow(etiqueta(QStringLiteral("C&alores"), calores_), calores_);
 
+    // The cycle whose F0 each run reports, in °F as the study's temperatures:
+    // one thin row, so the window still fits a small screen.
+    tiempoProceso_ = campo(this, "tiempoProceso", QStringLiteral("Tiempo de proceso del ciclo, en minutos"),
+                           qs(autoclave::textoDefecto(p.ciclo.tiempoProcesoMin)));
+    tref_ = campo(this, "tref", QStringLiteral("Temperatura de referencia Tref, en grados Fahrenheit"),
+                  qs(autoclave::textoDefecto(p.ciclo.trefF)));
+    z_ = campo(this, "z", QStringLiteral("Valor z, en grados Fahrenheit"), qs(autoclave::textoDefecto(p.ciclo.zF)));
+    auto* cicloF0 = new QHBoxLayout;
+    cicloF0->addWidget(new QLabel(QStringLiteral("F0 del ciclo:"), this));
+    for (auto [texto, c] : {std::pair{QStringLiteral("Pr&oceso (min)"), tiempoProceso_},
+                            std::pair{QStringLiteral("Tref (°F)"), tref_}, std::pair{QStringLiteral("&z (°F)"), z_}}) {
+        c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QStringLiteral("600.00")) + 16);
+        c->setMaximumWidth(c->minimumWidth() * 2);
+        cicloF0->addSpacing(8);
+        cicloF0->addWidget(etiqueta(texto, c));
+        cicloF0->addWidget(c);
+    }
+    cicloF0->addStretch(1);
+
     calcular_ = new QPushButton(QStringLiteral("&Calcular"), this);
     calcular_->setObjectName(QStringLiteral("calcular"));
     cancelar_ = new QPushButton(QStringLiteral("Ca&ncelar"), this);
@@ -148,18 +170,24 @@ void Estudio::construye(const ParametrosBarrido& p) {
     connect(calcular_, &QPushButton::clicked, this, &Estudio::calcular);
     connect(cancelar_, &QPushButton::clicked, this, &Estudio::cancelar);
     connect(exportar_, &QPushButton::clicked, this, &Estudio::exportar);
-    for (QPushButton* b : {calcular_, cancelar_, exportar_})
-        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 32);
     formato_ = lista(this, "formato", QStringLiteral("Formato del CSV"),
                      {QStringLiteral("Comas, punto decimal"), QStringLiteral("Punto y coma, coma decimal")}, 0);
     formato_->setToolTip(QStringLiteral("Punto y coma y coma decimal: lo que abren directamente las hojas de "
                                         "cálculo configuradas en español"));
+    // After the CSV's format in the Tab order, as on screen.
+    exportarXlsx_ = new QPushButton(QStringLiteral("Exportar E&xcel (.xlsx)"), this);
+    exportarXlsx_->setObjectName(QStringLiteral("exportarXlsx"));
+    exportarXlsx_->setEnabled(false);
+    connect(exportarXlsx_, &QPushButton::clicked, this, &Estudio::exportarXlsx);
+    for (QPushButton* b : {calcular_, cancelar_, exportar_, exportarXlsx_})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 32);
     auto* botones = new QVBoxLayout;
     botones->addWidget(calcular_);
     botones->addWidget(cancelar_);
     botones->addWidget(exportar_);
     botones->addWidget(etiqueta(QStringLiteral("&Formato del CSV:"), formato_));
     botones->addWidget(formato_);
+    botones->addWidget(exportarXlsx_);
     botones->addStretch();
 
     auto* arriba = new QHBoxLayout;
@@ -185,6 +213,8 @@ void Estudio::construye(const ParametrosBarrido& p) {
     // Tab leaves the table for the next control; the arrows move between cells.
     tabla_->setTabKeyNavigation(false);
     tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The width the columns leave goes to the last one, not to empty space.
+    tabla_->horizontalHeader()->setStretchLastSection(true);
     tabla_->verticalHeader()->setDefaultSectionSize(tabla_->fontMetrics().height() + 6);
 
     auto* derecha = new QWidget(this);
@@ -209,13 +239,15 @@ void Estudio::construye(const ParametrosBarrido& p) {
     columna->addLayout(eleccion);
     columna->addWidget(vistaGrafica_, 1);
 
+    // More of the width to the table; the chart keeps enough for its titles.
     auto* division = new QSplitter(Qt::Horizontal, this);
     division->addWidget(tabla_);
     division->addWidget(derecha);
-    division->setSizes({590, 410});
+    division->setSizes({560, 440});
 
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
+    todo->addLayout(cicloF0);
     todo->addLayout(barra);
     todo->addWidget(division, 1);
     dibuja();
@@ -232,6 +264,10 @@ ParametrosBarrido Estudio::parametros() const {
     p.textoPresion = presion_->text().toStdString();
     p.unidadPresion = unidadPresion_->currentIndex();
     p.soloCorrelaciones = calores_->currentIndex() == 1;
+    auto simple = [](const QLineEdit* c, const char* que) { return autoclave::leeSingle(c->text().toStdString(), que); };
+    p.ciclo.tiempoProcesoMin = simple(tiempoProceso_, "Tiempo de proceso del estudio");
+    p.ciclo.trefF = simple(tref_, "Tref del estudio");
+    p.ciclo.zF = simple(z_, "z del estudio");
     return p;
 }
 
@@ -243,6 +279,7 @@ void Estudio::enCurso(bool si) {
     calcular_->setEnabled(!si);
     cancelar_->setEnabled(si);
     exportar_->setEnabled(!si && !modelo_->filas().empty());
+    exportarXlsx_->setEnabled(exportar_->isEnabled());
     if (si) reloj_.start(); else reloj_.stop();
 }
 
@@ -269,6 +306,7 @@ void Estudio::calcular() {
         Resultado r;
         autoclave::ControlBarrido control;
         control.cancelar = &cancelado_;
+        control.hechasAlCancelar = &r.parciales;
         control.progreso = [this](std::size_t hechas, std::size_t total) {
             total_ = total;
             hechas_ = hechas;
@@ -297,6 +335,11 @@ void Estudio::termina(Resultado r) {
         progreso_->setMaximum(1);
         progreso_->setValue(1);
         estado_->setText(QStringLiteral("%1 corridas").arg(n));
+    } else if (!r.error && !r.parciales.empty()) {
+        // Cancelled: the rows computed so far stay, and say that they are only part of the study.
+        const std::size_t n = r.parciales.size();
+        modelo_->fija(std::move(r.parciales));
+        estado_->setText(QStringLiteral("Estudio cancelado: %1 de %2 corridas").arg(n).arg(total_.load()));
     } else {
         progreso_->setValue(0);
         estado_->setText(r.error ? QStringLiteral("Estudio detenido por un error") : QStringLiteral("Estudio cancelado"));
@@ -322,7 +365,7 @@ void Estudio::dibuja() {
 
     auto* ejeX = new QValueAxis;
     auto* ejeY = new QValueAxis;
-    ejeX->setTitleText(QStringLiteral("Temperatura del registrador (ºF)"));
+    ejeX->setTitleText(QStringLiteral("Temperatura del registrador (°F)"));
     ejeX->setLabelFormat(QStringLiteral("%.0f"));
     ejeY->setLabelFormat(QStringLiteral("%.4g"));
     ejeY->setTitleText(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(columna.titulo), QString::fromUtf8(columna.unidad)));
@@ -343,7 +386,9 @@ void Estudio::dibuja() {
         for (std::size_t i = 0; i < propias.size(); i += salto) elegidos.push_back(i);
         if (elegidos.back() != propias.size() - 1) elegidos.push_back(propias.size() - 1);
         for (std::size_t i : elegidos) {
-            const double y = columna.valor(*propias[i]);
+            const std::optional<double> valor = autoclave::valorColumna(columna, *propias[i]);
+            if (!valor) continue;  // no data outside the cooling fits' band
+            const double y = *valor;
             puntos.append({propias[i]->temperatura, y});
             if (!hay) {
                 xMin = xMax = propias[i]->temperatura;
@@ -357,6 +402,9 @@ void Estudio::dibuja() {
         }
         auto* serie = new QLineSeries;
         serie->setName(abiertos ? QStringLiteral("Aspersores abiertos") : QStringLiteral("Aspersores cerrados"));
+        // Closed dashed over open solid: a curve equal to the other still shows.
+        serie->setPen(QPen(abiertos ? QColor(36, 113, 163) : QColor(192, 57, 43), abiertos ? 3 : 2,
+                           abiertos ? Qt::SolidLine : Qt::DashLine));
         serie->replace(puntos);
         grafica_->addSeries(serie);
         serie->attachAxis(ejeX);
@@ -372,6 +420,13 @@ void Estudio::dibuja() {
         yMax += margen;
     }
     ejeX->setRange(xMin, xMax);
+    // Ticks on round temperatures (1, 2 or 5 × 10^n °F), whatever the range's ends.
+    const double bruto = (xMax - xMin) / 5, decada = std::pow(10.0, std::floor(std::log10(bruto)));
+    const double relativo = bruto / decada;
+    ejeX->setTickType(QValueAxis::TicksDynamic);
+    ejeX->setTickAnchor(0);
+    ejeX->setTickInterval(decada * (relativo <= 1 ? 1 : relativo <= 2 ? 2 : relativo <= 5 ? 5 : 10));
+    ejeX->setLabelFormat(decada * (relativo <= 1 ? 1 : 2) < 1 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
     ejeY->setRange(yMin, yMax);
     ejeY->applyNiceNumbers();
 }
@@ -386,9 +441,27 @@ void Estudio::exportar() {
 }
 
 bool Estudio::exporta(const Destino& destino) {
-    const std::string csv = autoclave::csvBarrido(modelo_->filas(), destino.dialecto);
-    const QString nativa = QDir::toNativeSeparators(destino.ruta);
-    if (!guardaArchivo(io_, this, destino.ruta, csv, "el estudio")) return false;
+    return guarda(destino.ruta, autoclave::csvBarrido(modelo_->filas(), destino.dialecto), "el estudio");
+}
+
+void Estudio::exportarXlsx() {
+    if (modelo_->filas().empty()) return;
+    const std::optional<QString> ruta =
+        io_.archivoGuardar(this, QStringLiteral("Exportar Excel (.xlsx)"), QDir::home().filePath(QStringLiteral("estudio.xlsx")),
+                           QStringLiteral("Libro de Excel (*.xlsx)"), QStringLiteral("xlsx"));
+    if (ruta && !ruta->isEmpty()) exportaXlsx(*ruta);
+}
+
+bool Estudio::exportaXlsx(const QString& ruta) {
+    std::string bytes;
+    if (!sinFallos(io_, this, [&] { bytes = autoclave::libroXlsx({autoclave::hojaBarrido(modelo_->filas())}); }))
+        return false;
+    return guarda(ruta, bytes, "el libro .xlsx del estudio");
+}
+
+bool Estudio::guarda(const QString& ruta, const std::string& bytes, const std::string& que) {
+    const QString nativa = QDir::toNativeSeparators(ruta);
+    if (!guardaArchivo(io_, this, ruta, bytes, que)) return false;
     estado_->setText(QStringLiteral("Guardado en %1").arg(nativa));
     return true;
 }

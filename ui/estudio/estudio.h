@@ -47,6 +47,8 @@ public:
     const std::vector<autoclave::FilaBarrido>& filas() const;
     // Writes the CSV whole or not at all; false after telling the operator why.
     bool exporta(const Destino& destino);
+    // The same for the Excel workbook (.xlsx) of the table.
+    bool exportaXlsx(const QString& ruta);
 
 signals:
     // A study has ended: completed, cancelled or failed.
@@ -55,12 +57,16 @@ signals:
 private:
     struct Resultado {
         std::optional<std::vector<autoclave::FilaBarrido>> filas;
+        std::vector<autoclave::FilaBarrido> parciales;  // the rows done when cancelled
         std::optional<QString> error;
     };
     void construye(const autoclave::ParametrosBarrido& inicial);
     void calcular();
     void cancelar();
     void exportar();
+    void exportarXlsx();
+    // Writes `bytes` whole to `ruta` or nothing; false after telling the operator why.
+    bool guarda(const QString& ruta, const std::string& bytes, const std::string& que);
     void termina(Resultado r);
     void dibuja();
     void enCurso(bool si);
@@ -76,9 +82,13 @@ private:
     QLineEdit* presion_ = nullptr;
     QComboBox* unidadPresion_ = nullptr;
     QComboBox* calores_ = nullptr;
+    QLineEdit* tiempoProceso_ = nullptr;  // the cycle of each run's F0
+    QLineEdit* tref_ = nullptr;
+    QLineEdit* z_ = nullptr;
     QPushButton* calcular_ = nullptr;
     QPushButton* cancelar_ = nullptr;
     QPushButton* exportar_ = nullptr;
+    QPushButton* exportarXlsx_ = nullptr;
     QComboBox* formato_ = nullptr;  // the CSV dialect "Exportar CSV" writes
     QProgressBar* progreso_ = nullptr;
     QLabel* estado_ = nullptr;

@@ -16,10 +16,12 @@ public:
 
     int rowCount(const QModelIndex& padre = {}) const override;
     int columnCount(const QModelIndex& padre = {}) const override;
-    // Display: the number's default text; Qt::UserRole: the number itself.
+    // Display: the number with as many decimals as every other of its column;
+    // Qt::UserRole: the number itself.
     QVariant data(const QModelIndex& indice, int rol) const override;
     QVariant headerData(int seccion, Qt::Orientation orientacion, int rol) const override;
 
 private:
     std::vector<autoclave::FilaBarrido> filas_;
+    std::vector<int> decimales_;  // per column, set when the rows are
 };

@@ -47,12 +47,14 @@ constexpr Fila kFilas[] = {
 
 // Reading order of the main window: the frames and loose rows by their top
 // edge, frames side by side from left to right, each frame row by row.
+// The operator's way through the window: the inputs, the recorder's first,
+// then the sprinklers and "Simular", then the stages and what they show.
 constexpr const char* kOrdenForm1[] = {
-    "Option1_0", "Option1_1", "Option1_2",                           // ETAPAS
+    "Text1", "Combo5",                                               // recorder temperature
+    "Text3", "Combo3", "Text4", "Combo4", "Command1", "Text15", "Combo15",  // CONDICIONES AMBIENTALES
     "Option2_0", "Option2_1",                                        // ASPERSORES
     "Command2",                                                      // Simular
-    "Text3", "Combo3", "Text4", "Combo4", "Command1", "Text15", "Combo15",  // CONDICIONES AMBIENTALES
-    "Text1", "Combo5",                                               // recorder temperature
+    "Option1_0", "Option1_1", "Option1_2",                           // ETAPAS
     "Text5", "Combo1", "Text6", "Combo2",                            // CONDICIONES INTERNAS
     "Text7", "Combo7",                                               // venting
     "Text8", "Combo8", "Text9", "Combo9", "Text11", "Combo11", "Text10", "Combo10", "Text12", "Combo12",  // cooking

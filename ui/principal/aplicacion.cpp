@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -135,8 +136,14 @@ int capturas(const QString& dir) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String(v.nombre) && w->isVisible()) hallada = w;
         bien = hallada && guarda(hallada, dir + QStringLiteral("/%1.png").arg(QLatin1String(v.archivo))) && bien;
+        // The chart again in °C and kPa.
+        if (hallada && QLatin1String(v.nombre) == QLatin1String("GraficaCiclo")) {
+            hallada->findChild<QComboBox*>(QStringLiteral("unidades"))->setCurrentIndex(1);
+            bien = guarda(hallada, dir + QStringLiteral("/ciclo_celsius.png")) && bien;
+            hallada->findChild<QComboBox*>(QStringLiteral("unidades"))->setCurrentIndex(0);
+        }
     }
-    // The chart again with a 303x406 can of a conduction-heating product filled at 60 ºC.
+    // The chart again with a 303x406 can of a conduction-heating product filled at 60 °C.
     GraficaCiclo* grafica = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* g = qobject_cast<GraficaCiclo*>(w); g && g->isVisible()) grafica = g;
@@ -160,6 +167,12 @@ int capturas(const QString& dir) {
     }
     bien = estudio && guarda(estudio, dir + QStringLiteral("/estudio.png")) && bien;
     if (qEnvironmentVariableIsSet("AUTOCLAVE_CAPTURAS_REGISTRO")) bien = capturaRegistro(ventana, dir) && bien;
+    if (estudio) estudio->close();
+    // 150 °F: below boiling, and outside the cooling fits' band.
+    ventana.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("150"));
+    ventana.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    ventana.findChild<QRadioButton*>(QStringLiteral("Option1_2"))->click();
+    bien = guarda(&ventana, dir + QStringLiteral("/ebullicion_150F.png")) && bien;
     QApplication::closeAllWindows();
     return bien ? 0 : 1;
 }

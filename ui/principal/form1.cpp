@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QValidator>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "model/simulacion/avisos.h"
 #include "model/simulacion/carga.h"
 #include "model/simulacion/corregir.h"
 #include "model/simulacion/informe.h"
@@ -33,6 +37,7 @@
 #include "ui/principal/laminas.h"
 #include "ui/principal/medidas.h"
 #include "ui/comun/paleta.h"
+#include "ui/comun/pantalla.h"
 #include "ui/principal/ventanas.h"
 
 static void iniciaRecursos() { Q_INIT_RESOURCE(imagenes); }
@@ -119,18 +124,40 @@ AccionTecla filtraTecla(const QKeyEvent& tecla) {
     if (clave == Qt::Key_Backspace) return AccionTecla::Pasa;
     // Tab and Shift+Tab move the focus, whatever text they carry.
     if (clave == Qt::Key_Tab || clave == Qt::Key_Backtab) return AccionTecla::Pasa;
-    // The clipboard shortcuts type control characters: refused whatever text they carry.
-    if (tecla.matches(QKeySequence::Copy) || tecla.matches(QKeySequence::Cut) || tecla.matches(QKeySequence::Paste))
-        return AccionTecla::DescartaConPitido;
+    // The standard editing shortcuts work, whatever control character they
+    // carry; a paste brings in only what could have been typed.
+    if (tecla.matches(QKeySequence::Paste)) return AccionTecla::PegaFiltrado;
+    for (auto atajo : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::SelectAll, QKeySequence::Undo,
+                       QKeySequence::Redo})
+        if (tecla.matches(atajo)) return AccionTecla::Pasa;
     const QString texto = tecla.text();
     if (texto.isEmpty()) return AccionTecla::Pasa;  // arrows, Home, End, ...
     const char16_t c = texto.at(0).unicode();
     if (c == 13) return AccionTecla::Descarta;
     if (c == 8) return AccionTecla::Pasa;
     if (c == '\t' || c == 127) return AccionTecla::Pasa;  // focus moves; Delete edits in place
-    if ((c >= '+' && c <= '.') || (c >= '0' && c <= '9')) return AccionTecla::Pasa;
+    if (caracterDeValor(QChar(c))) return AccionTecla::Pasa;
     return AccionTecla::DescartaConPitido;
 }
+
+bool caracterDeValor(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= '+' && u <= '.') || (u >= '0' && u <= '9');
+}
+
+namespace {
+// What reaches a value box another way than typing (the context menu's
+// paste, a drop) is taken whole or not at all.
+class SoloCaracteresDeValor : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& texto, int&) const override {
+        for (QChar c : texto)
+            if (!caracterDeValor(c)) return Invalid;
+        return Acceptable;
+    }
+};
+}  // namespace
 
 Form1::Form1(Interaccion& io, QWidget* padre) : QMainWindow(padre), io_(io) {
     iniciaRecursos();
@@ -307,7 +334,29 @@ void Form1::construye() {
         connect(l, &QComboBox::activated, this, [this, l] { sinFallos(io_, this, [&] { convierte(l); }); });
     }
 
-    for (const char* nombre : {"Text1", "Text3", "Text4"}) cajas_.at(nombre)->installEventFilter(this);
+    for (const char* nombre : {"Text1", "Text3", "Text4"}) {
+        cajas_.at(nombre)->installEventFilter(this);
+        cajas_.at(nombre)->setValidator(new SoloCaracteresDeValor(cajas_.at(nombre)));
+    }
+
+    // Notes in a warm colour on the white under the frames, shown only when they apply.
+    auto nota = [&](const char* nombre, int x, int y, int ancho, int alto) {
+        auto* l = new QLabel(cliente);
+        l->setObjectName(QString::fromLatin1(nombre));
+        // A little smaller than the labels: four lines fit the white between the frames.
+        l->setFont(fuenteArial(7.5));
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor(0x9a, 0x34, 0x12));
+        l->setPalette(p);
+        coloca(l, x, y, ancho, alto);
+        l->hide();
+        return l;
+    };
+    notaEnfriamiento_ = nota("notaEnfriamiento", 7400, 8100, 3855, 900);
+    notaEnfriamiento_->setText(qs(autoclave::notaEnfriamiento()).replace(QStringLiteral(" °F"), QStringLiteral("\u00a0°F")));
+    avisoEbullicion_ = nota("avisoEbullicion", 7440, 5070, 3735, 800);
 
     auto* barra = new BarraEstado(cliente);
     barra->setObjectName(QStringLiteral("StatusBar1"));
@@ -326,6 +375,10 @@ void Form1::construyeMenus() {
     exportarPdf_->setObjectName(QStringLiteral("mnuexportarpdf"));
     imprimir_ = archivo->addAction(QStringLiteral("&Imprimir…"));
     imprimir_->setObjectName(QStringLiteral("mnuimprimir"));
+    // Ctrl+S and Ctrl+P, as everywhere on the desktop; enabled like the items after the first run.
+    guardar_->setShortcut(QKeySequence::Save);
+    imprimir_->setShortcut(QKeySequence::Print);
+    for (QAction* a : {guardar_, exportarPdf_, imprimir_}) a->setEnabled(false);
     connect(exportarPdf_, &QAction::triggered, this, &Form1::exportarPdf);
     connect(imprimir_, &QAction::triggered, this, &Form1::imprimir);
     QAction* registro = archivo->addAction(QStringLiteral("Abrir &registro de temperaturas…"));
@@ -420,6 +473,24 @@ void Form1::etapa(int i) {
         imagenes_[k]->setVisible(k == i);
         marcosEtapa_[k]->setVisible(k == i);
     }
+    if (notaEnfriamiento_) notaEnfriamiento_->setVisible(i == 2 && autoclave::sinDatosEnfriamiento(est_));
+}
+
+void Form1::muestraNotas() {
+    notaEnfriamiento_->setVisible(etapas_->checkedId() == 2 && autoclave::sinDatosEnfriamiento(est_));
+    std::optional<std::string> aviso;
+    if (est_.ban > 0) aviso = autoclave::avisoEbullicion(est_);
+    if (aviso) {
+        const float ebullicion = autoclave::ebullicionBarometrica(est_).value_or(0);
+        // A no-break space keeps the figure with its unit.
+        avisoEbullicion_->setText(QStringLiteral("Bajo la ebullición a la presión corregida (%1\u00a0°F): un autoclave "
+                                                 "de vapor no puede mantener esta temperatura; la presión "
+                                                 "subatmosférica y la subida que baja no son reales.")
+                                      .arg(QString::number(double(ebullicion), 'f', 2)));
+        avisoEbullicion_->setToolTip(qs(*aviso));
+        avisoEbullicion_->setAccessibleDescription(qs(*aviso));
+    }
+    avisoEbullicion_->setVisible(aviso.has_value());
 }
 
 
@@ -432,6 +503,8 @@ void Form1::simularClic() {
             horaCorrida_ = inicio;
             estadoCorrida_ = est_;
             abreVer();
+            abreArchivo();
+            muestraNotas();
             if (grafica_ && grafica_->isVisible()) grafica_->muestraCorrida(estadoCorrida_, entrada.aspersoresAbiertos);
         }
     });
@@ -451,9 +524,7 @@ void Form1::abreVer() { graficaCiclo_->setEnabled(est_.ban > 0); }
 void Form1::muestraGraficaCiclo() {
     if (est_.ban <= 0) return;
     if (!grafica_) grafica_ = new GraficaCiclo(io_);
-    grafica_->show();
-    grafica_->raise();
-    grafica_->activateWindow();
+    traeAlFrente(grafica_);
     grafica_->muestraCorrida(estadoCorrida_, entradaCorrida_.aspersoresAbiertos);
 }
 
@@ -475,9 +546,7 @@ void Form1::guardarinforme() {
 void Form1::muestraOpciones() {
     sinFallos(io_, this, [this] {
         if (!op_) op_ = new Opciones([this](int16_t ros) { est_.ros = ros; });
-        op_->show();
-        op_->raise();
-        op_->activateWindow();
+        traeAlFrente(op_);
     });
 }
 
@@ -491,11 +560,10 @@ void Form1::muestraEstudio() {
         p.textoPresion = texto("Text4");
         p.unidadPresion = std::max(0, indice("Combo4"));
         p.soloCorrelaciones = est_.ros == 0;
+        p.ciclo = opcionesCiclo();
         estudio_ = new Estudio(io_, p);
     }
-    estudio_->show();
-    estudio_->raise();
-    estudio_->activateWindow();
+    traeAlFrente(estudio_);
 }
 
 void Form1::muestraAyuda(QPointer<Ayuda>& ventana, bool autoclave) {
@@ -515,6 +583,16 @@ bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
             case AccionTecla::DescartaConPitido:
                 io_.pitido();
                 return true;
+            case AccionTecla::PegaFiltrado: {
+                auto* caja = qobject_cast<QLineEdit*>(objeto);
+                const QString pegado = QGuiApplication::clipboard()->text();
+                QString valido;
+                for (QChar c : pegado)
+                    if (caracterDeValor(c)) valido += c;
+                if (valido.size() != pegado.size()) io_.pitido();
+                if (caja && !valido.isEmpty()) caja->insert(valido);
+                return true;
+            }
         }
     }
     return QMainWindow::eventFilter(objeto, evento);

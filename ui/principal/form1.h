@@ -32,8 +32,12 @@ struct Documento;
 // Where "&Guardar " writes the results report.
 QString rutaInforme();
 
-// What the key filter of the three input boxes does with a key press.
-enum class AccionTecla { Pasa, Descarta, DescartaConPitido };
+// What the key filter of the three input boxes does with a key press:
+// passes it, discards it (silently or with the beep), or pastes only the
+// characters the boxes take.
+enum class AccionTecla { Pasa, Descarta, DescartaConPitido, PegaFiltrado };
+// The characters a value box takes: digits, "+", ",", "-" and ".".
+bool caracterDeValor(QChar c);
 class QKeyEvent;
 AccionTecla filtraTecla(const QKeyEvent& tecla);
 
@@ -83,6 +87,8 @@ private:
     QComboBox* lista(const std::string& nombre) const;
     void convierte(QComboBox* lista);
     void etapa(int indice);
+    // The notes on what the last run cannot stand for, by its frames.
+    void muestraNotas();
     void simularClic();
     void corregirClic();
     void abreArchivo();
@@ -102,6 +108,8 @@ private:
     QButtonGroup* aspersores_ = nullptr;
     QLabel* imagenes_[3] = {};
     QWidget* marcosEtapa_[3] = {};
+    QLabel* notaEnfriamiento_ = nullptr;  // by the cooling frame: its boxes have no data
+    QLabel* avisoEbullicion_ = nullptr;   // under the internal conditions: below boiling
     QAction* guardar_ = nullptr;
     QMenu* ver_ = nullptr;
     autoclave::EntradaSim entradaCorrida_;

@@ -42,6 +42,8 @@ void Form1::imprimir() {
     sinFallos(io_, this, [this] {
         const autoclave::Documento d = documento();
         io_.imprime(this, disposicionPapel(), [&d](QPrinter& impresora) {
+            // The name the print queue shows for the job.
+            impresora.setDocName(QStringLiteral("Quelvaro — Resultados"));
             QPainter pintor;
             if (pintor.begin(&impresora)) pintaDocumento(pintor, impresora, d);
         });

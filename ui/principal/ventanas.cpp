@@ -7,8 +7,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 
+#include "ui/comun/pantalla.h"
 #include "ui/principal/accesibilidad.h"
 #include "ui/principal/laminas.h"
 #include "ui/principal/medidas.h"
@@ -45,7 +47,22 @@ Ini::Ini(QWidget* padre) : QDialog(padre) {
     entrar->setAutoDefault(false);
     coloca(entrar, 360, 4080, 1215, 375);
     connect(entrar, &QPushButton::clicked, this, &QDialog::accept);
+    // "Entrar" is the one control: it has the focus.
+    entrar->setFocus();
     describeVentana(this);
+}
+
+void Ini::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void Ini::changeEvent(QEvent* evento) {
+    QDialog::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow()) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        update();
+    }
 }
 
 Ayuda::Ayuda(Tipo tipo) {
@@ -54,10 +71,10 @@ Ayuda::Ayuda(Tipo tipo) {
     setWindowTitle(autoclave ? QStringLiteral("Ayuda Autoclave") : QStringLiteral("Ayuda Programa"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(fuenteSansSerif(8.25));
-    if (autoclave)
-        fijaCliente(this, 5520, 4785);
-    else
-        fijaCliente(this, 5370, 4845);
+    // The designed size is the smallest; the operator can make it larger to read more at once.
+    diseno_ = autoclave ? QSize(twips(5520), twips(4785)) : QSize(twips(5370), twips(4845));
+    setMinimumSize(diseno_);
+    resize(diseno_);
 
     auto* titulo = new QLabel(autoclave ? QStringLiteral("Acerca Del Autoclave......")
                                         : QStringLiteral("Acerca del Programa....."),
@@ -87,13 +104,21 @@ Ayuda::Ayuda(Tipo tipo) {
     else
         coloca(atras, 4320, 4200, 855, 375);
     connect(atras, &QPushButton::clicked, this, &QWidget::close);
+    atras_ = atras;
+    rectTexto_ = texto_->geometry();
+    rectAtras_ = atras->geometry();
     describeVentana(this);
 }
 
+void Ayuda::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    const int dx = width() - diseno_.width(), dy = height() - diseno_.height();
+    texto_->setGeometry(rectTexto_.adjusted(0, 0, dx, dy));
+    atras_->move(rectAtras_.topLeft() + QPoint(dx, dy));
+}
+
 void Ayuda::muestra(const QString& texto) {
-    show();
-    raise();
-    activateWindow();
+    traeAlFrente(this);
     // The files end their lines with CR LF; the box shows line breaks.
     QString lineas = texto;
     lineas.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

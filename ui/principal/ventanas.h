@@ -10,12 +10,19 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QResizeEvent;
+class QShowEvent;
 
 // "inicio": the picture and "Entrar", shown modally while the main window loads.
 class Ini : public QDialog {
     Q_OBJECT
 public:
     explicit Ini(QWidget* padre = nullptr);
+
+protected:
+    // The focus on "Entrar" shows from the start, not only after a Tab.
+    void showEvent(QShowEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 };
 
 // "Ayuda Autoclave" (AA) and "Ayuda Programa" (AP): an editable copy of a
@@ -30,8 +37,15 @@ public:
     // box starts again from the stored text at its beginning.
     void muestra(const QString& texto);
 
+protected:
+    // The text box grows with the window; "Atras <<" keeps its corner.
+    void resizeEvent(QResizeEvent* evento) override;
+
 private:
     QPlainTextEdit* texto_;
+    QPushButton* atras_ = nullptr;
+    QSize diseno_;                    // the client area as designed, the smallest it gets
+    QRect rectTexto_, rectAtras_;     // their places in it
 };
 
 // "Opciones" (op): how a run obtains the heats of the cooking stage.

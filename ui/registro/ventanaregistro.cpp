@@ -63,7 +63,7 @@ VentanaRegistro::VentanaRegistro(Interaccion& io) : io_(io) {
     archivo_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     unidadSin_ = new QComboBox;
     unidadSin_->setObjectName(QStringLiteral("unidadRegistro"));
-    unidadSin_->addItems({QStringLiteral("la del encabezado"), QStringLiteral("ºC"), QStringLiteral("ºF")});
+    unidadSin_->addItems({QStringLiteral("la del encabezado"), QStringLiteral("°C"), QStringLiteral("°F")});
     unidadSin_->setAccessibleName(QStringLiteral("Unidad cuando el encabezado no la dice"));
     unidadSin_->setAccessibleDescription(unidadSin_->accessibleName());
     fecha_ = new QComboBox;
@@ -71,9 +71,9 @@ VentanaRegistro::VentanaRegistro(Interaccion& io) : io_(io) {
     fecha_->addItems({QStringLiteral("día/mes/año"), QStringLiteral("mes/día/año")});
     fecha_->setAccessibleName(QStringLiteral("Orden de las fechas"));
     fecha_->setAccessibleDescription(fecha_->accessibleName());
-    tref_ = numero(autoclave::kTrefMin, autoclave::kTrefMax, 250, QStringLiteral(" ºF"), "tref",
+    tref_ = numero(autoclave::kTrefMin, autoclave::kTrefMax, 250, QStringLiteral(" °F"), "tref",
                    QStringLiteral("Temperatura de referencia Tref en grados Fahrenheit"));
-    z_ = numero(autoclave::kZMin, autoclave::kZMax, 18, QStringLiteral(" ºF"), "z",
+    z_ = numero(autoclave::kZMin, autoclave::kZMax, 18, QStringLiteral(" °F"), "z",
                 QStringLiteral("Valor z en grados Fahrenheit"));
     objetivo_ = numero(autoclave::kF0ObjetivoMin, autoclave::kF0ObjetivoMax, autoclave::kF0ObjetivoPorDefecto, QStringLiteral(" min"), "f0Objetivo",
                        QStringLiteral("F0 objetivo en minutos"));

@@ -21,12 +21,12 @@ void VentanaRegistro::muestraResultados() {
         const autoclave::PrediccionRegistro& p = *prediccion_;
         prediccionTexto_->setText(
             QStringLiteral("Predicción del producto de la gráfica del ciclo bajo el autoclave medido: F0 %1 min, "
-                           "<span style=\"background-color:%2\"><b>%3</b></span>, temperatura final %4 ºF%5")
+                           "<span style=\"background-color:%2\"><b>%3</b></span>, temperatura final %4 °F%5")
                 .arg(p.f0Min, 0, 'f', 3)
                 .arg((p.cumple ? kCumple : kNoCumple).name())
                 .arg(qs(autoclave::textoVeredicto(p.cumple)))
                 .arg(p.temperaturaFinalF, 0, 'f', 1)
-                .arg(p.diferenciaMaximaF ? QStringLiteral(", a %1 ºF como mucho de la primera columna de producto")
+                .arg(p.diferenciaMaximaF ? QStringLiteral(", a %1 °F como mucho de la primera columna de producto")
                                                .arg(*p.diferenciaMaximaF, 0, 'f', 1)
                                          : QString()));
     } else {
@@ -34,7 +34,7 @@ void VentanaRegistro::muestraResultados() {
                                             : QStringLiteral("Elija un producto en la gráfica del ciclo para ver "
                                                              "su predicción bajo este autoclave."));
     }
-    resumen_->setText(QStringLiteral("TRh = %1 ºF    CUT = %2 min    Fin del calentamiento = %3 min    Vapor a los %4 min")
+    resumen_->setText(QStringLiteral("TRh = %1 °F    CUT = %2 min    Fin del calentamiento = %3 min    Vapor a los %4 min")
                           .arg(a.trhF, 0, 'f', 1)
                           .arg(a.cutMin, 0, 'f', 1)
                           .arg(a.finCalentamientoMin, 0, 'f', 1)

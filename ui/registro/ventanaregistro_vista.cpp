@@ -19,7 +19,7 @@ QString textoPapel(const autoclave::ColumnaLeida& c) {
         case PapelColumna::Hora: return QStringLiteral("Hora");
         case PapelColumna::Temperatura:
             return QStringLiteral("Temperatura (%1)")
-                .arg(c.unidad == UnidadRegistro::F ? QStringLiteral("ºF") : QStringLiteral("ºC"));
+                .arg(c.unidad == UnidadRegistro::F ? QStringLiteral("°F") : QStringLiteral("°C"));
         case PapelColumna::Ignorada: break;
     }
     return QStringLiteral("No se usa");
@@ -56,7 +56,7 @@ void VentanaRegistro::llenaColumnas() {
         columnas_->setItem(fila, 0, new QTableWidgetItem(qs(r.series[k].nombre)));
         auto* unidad = new QComboBox;
         unidad->setObjectName(QStringLiteral("unidad_%1").arg(k));
-        unidad->addItems({QStringLiteral("ºC"), QStringLiteral("ºF")});
+        unidad->addItems({QStringLiteral("°C"), QStringLiteral("°F")});
         unidad->setCurrentIndex(r.series[k].unidad == UnidadRegistro::F ? 1 : 0);
         unidad->setAccessibleName(QStringLiteral("Unidad de %1").arg(qs(r.series[k].nombre)));
         auto* papel = new QComboBox;
