@@ -1,10 +1,11 @@
-// Speed of one full simulation and of one steam-table lookup, with the
-// shipped data files, which every lookup reads afresh.
+// Speed of one full simulation, which reads and checks the four shipped
+// tables once when it starts, and of one lookup in a steam table already read.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "data/propiedad.h"
+#include "data/validacion.h"
 #include "model/simulacion/carga.h"
 #include "model/simulacion/simular.h"
 #include "ejemplo.h"
@@ -28,9 +29,10 @@ BENCHMARK(BM_Simular)->Unit(benchmark::kMicrosecond);
 
 void BM_Propiedad(benchmark::State& state) {
     std::filesystem::current_path(AUTOCLAVE_SHARE);
+    const Tabla vapor = leeTabla(tablaVapor());
     float t = 234.71f;
     for (auto _ : state) {
-        float h = propiedad(t, 0, 5);
+        float h = propiedad(vapor, t, 0, 5);
         benchmark::DoNotOptimize(h);
     }
 }

@@ -1,5 +1,5 @@
-// Cost of reading a data table and of its physical checks, which every
-// lookup outside a study pays: the checks must stay small beside the reading.
+// Cost of reading a data table and of its physical checks, which every run
+// pays once when it starts: the checks must stay small beside the reading.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,10 +11,12 @@ namespace {
 
 using namespace autoclave;
 
+// The steam table read and checked, as a run reads it: a whole run
+// (BM_Simular) must stay within a few times this.
 void BM_LeeTablaVapor(benchmark::State& state) {
     std::filesystem::current_path(AUTOCLAVE_SHARE);
     for (auto _ : state) {
-        Tabla t = leeTabla(kArchivoVapor, 90, 7);
+        Tabla t = leeTabla(tablaVapor());
         benchmark::DoNotOptimize(t.datos.data());
     }
 }

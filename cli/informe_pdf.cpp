@@ -25,9 +25,9 @@ void filtraAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QStr
 }  // namespace
 
 std::string informePdf(const EstadoSim& est, const EntradaSim& entrada, Operador& op, const OpcionesCiclo& opciones,
-                       const std::optional<ProductoPedido>& producto) {
+                       const Tabla& vapor, const std::optional<ProductoPedido>& producto) {
     const std::string fecha = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")).toStdString();
-    const Ciclo ciclo = calculaCiclo(est, entrada.aspersoresAbiertos, opciones);
+    const Ciclo ciclo = calculaCiclo(est, entrada.aspersoresAbiertos, opciones, vapor);
     Documento d = documentoInforme(est, entrada, vistasDe(op), ciclo, fecha);
     if (producto)
         d.producto = seccionProducto(ciclo, calculaProductoCiclo(ciclo, producto->producto, producto->f0Objetivo));

@@ -59,26 +59,28 @@ int main(int argc, char** argv) {
     cli::OperadorCli op(args);
     try {
         const EntradaSim entrada = leeEntradas(op);
-        simular(est, op);
+        // Read once: the run, its cycle and its report use the same tables.
+        const TablasCorrida tablas = leeTablasCorrida();
+        simular(est, op, tablas);
         // Results still go out, but the operator is told what they cannot stand for.
-        if (auto aviso = avisoEbullicion(est)) std::cerr << "AVISO: " << *aviso << "\n";
+        if (auto aviso = avisoEbullicion(est, tablas.vapor)) std::cerr << "AVISO: " << *aviso << "\n";
         // Every output is made first and written only when all of them could be.
         LoteEscritura lote;
         if (args.salida) lote.agrega(*args.salida, informeArchivo(est), "el informe");
         std::optional<Ciclo> ciclo;
-        if (args.ciclo) ciclo = calculaCiclo(est, args.aspersoresAbiertos, args.opcionesCiclo);
+        if (args.ciclo) ciclo = calculaCiclo(est, args.aspersoresAbiertos, args.opcionesCiclo, tablas.vapor);
         std::optional<ProductoCiclo> producto;
         if (args.producto.modelo)
             producto = calculaProductoCiclo(*ciclo, cli::productoDe(args.producto, est.tempamb),
                                             args.producto.f0Objetivo.value_or(kF0ObjetivoPorDefecto));
         if (args.pdf)
             lote.agrega(*args.pdf,
-                        cli::informePdf(est, entrada, op, args.opcionesCiclo,
+                        cli::informePdf(est, entrada, op, args.opcionesCiclo, tablas.vapor,
                                         producto ? std::optional(cli::ProductoPedido{producto->producto, producto->f0ObjetivoMin})
                                                  : std::nullopt),
                         "el informe PDF");
         if (args.xlsx) {
-            const Ciclo puntos = ciclo ? *ciclo : calculaCiclo(est, args.aspersoresAbiertos, args.opcionesCiclo);
+            const Ciclo puntos = ciclo ? *ciclo : calculaCiclo(est, args.aspersoresAbiertos, args.opcionesCiclo, tablas.vapor);
             lote.agrega(*args.xlsx, libroXlsx({hojaCiclo(puntos, UnidadesCiclo::Inglesas)}), "el libro .xlsx del ciclo");
         }
         std::string texto;

@@ -28,7 +28,7 @@ void OperadorCli::selecciona(const std::string& lista, int indice) { listas_[lis
 void OperadorCli::mensaje(const std::string& texto, const std::string&, bool) { ultimoMensaje_ = texto; }
 
 std::optional<std::string> OperadorCli::pregunta(const std::string& prompt, const std::string&) {
-    throw FueraDeRango{ultimoMensaje_, prompt};
+    throw FueraDeRango(ultimoMensaje_, prompt);
 }
 
 bool OperadorCli::aspersoresAbiertos() { return abiertos_; }

@@ -7,12 +7,17 @@
 #include <vector>
 
 #include "cli/argumentos.h"
+#include "data/error.h"
 #include "model/operador/operador.h"
 
 namespace autoclave::cli {
 
-// A value out of range: the message and the prompt that names the valid range.
-struct FueraDeRango {
+// A value out of range, refused because the command line cannot ask again:
+// the message (what()) and the prompt that names the valid range.
+class FueraDeRango : public ErrorEjecucion {
+public:
+    FueraDeRango(const std::string& mensaje, std::string prompt)
+        : ErrorEjecucion(mensaje), mensaje(mensaje), prompt(std::move(prompt)) {}
     std::string mensaje;
     std::string prompt;
 };

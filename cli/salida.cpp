@@ -3,6 +3,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "model/simulacion/resultados.h"
 
 namespace autoclave::cli {
 
@@ -23,27 +24,30 @@ Json numero(const Valor& v) { return v.vacio() ? Json(nullptr) : numero(v.numero
 }  // namespace
 
 std::string comoJson(const EstadoSim& e, const std::vector<std::pair<std::string, std::string>>& cajas) {
+    // The results under the catalogue's keys, among the rest of the state.
+    using R = Resultado;
+    auto clave = [](Resultado r) { return ficha(r).claveJson; };
     Json estado = {
         {"presion", numero(e.presion)},
         {"temp", numero(e.temp)},
-        {"testabiliza", numero(e.testabiliza)},
-        {"tenfria", numero(e.tenfria)},
-        {"tventeo", numero(e.tventeo)},
-        {"pint", numero(e.pint)},
-        {"tint", numero(e.tint)},
-        {"prescorr", numero(e.prescorr)},
+        {clave(R::TiempoEstabilizacion), numero(e.testabiliza)},
+        {clave(R::TiempoEnfriamiento), numero(e.tenfria)},
+        {clave(R::TiempoVenteo), numero(e.tventeo)},
+        {clave(R::PresionInterna), numero(e.pint)},
+        {clave(R::TemperaturaInterna), numero(e.tint)},
+        {clave(R::PresionCorregida), numero(e.prescorr)},
         {"flumasi", numero(e.flumasi)},
         {"flumasitotal", numero(e.flumasitotal)},
-        {"temconden", numero(e.temconden)},
+        {clave(R::TemperaturaCondensado), numero(e.temconden)},
         {"tempamb", numero(e.tempamb)},
         {"calortrampa", numero(e.calortrampa)},
-        {"calorAmbiente", numero(e.calorAmbiente)},
-        {"caloraprove", numero(e.caloraprove)},
-        {"nivel", numero(e.nivel)},
-        {"tempenfria", numero(e.tempenfria)},
+        {clave(R::CalorAmbiente), numero(e.calorAmbiente)},
+        {clave(R::CalorAprovechable), numero(e.caloraprove)},
+        {clave(R::NivelFinal), numero(e.nivel)},
+        {clave(R::TemperaturaFinal), numero(e.tempenfria)},
         {"ban", e.ban},
         {"ros", e.ros},
-        {"flujo2", numero(e.flujo2)},
+        {clave(R::FlujoCondensado), numero(e.flujo2)},
         {"pamb", numero(e.pamb)},
     };
     Json textos = Json::object();

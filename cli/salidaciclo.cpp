@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "cli/caracteres.h"
 #include "data/numeros.h"
 
 namespace autoclave::cli {
@@ -22,13 +23,6 @@ Json numero(float x) {
 }
 
 Json numero(const std::optional<float>& x) { return x ? numero(*x) : Json(nullptr); }
-
-// Characters of a UTF-8 text: every byte that does not continue a sequence.
-size_t cuentaCaracteres(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
 
 // A number in fixed point with `decimales`, or in scientific notation with 4
 // decimals when that would not fit `ancho` columns: an F0 with Tref far
@@ -83,7 +77,7 @@ std::vector<std::string> tablaCiclo(const Ciclo& c) {
     for (const TramoCiclo& t : c.tramos) {
         // printf pads by bytes: "Estabilización" takes one byte more than it shows.
         const std::string& nombre = nombreEtapaLegible(t.etapa);
-        const int relleno = 15 + static_cast<int>(nombre.size() - cuentaCaracteres(nombre));
+        const int relleno = anchoEnBytes(nombre, 15);
         std::snprintf(buf, sizeof buf, "%-*s %11s %11s %13s %13s %11s", relleno, nombre.c_str(),
                       numeroCelda(t.inicio, 2, 11).c_str(), numeroCelda(t.fin, 2, 11).c_str(),
                       celda(t.temperaturaInicio, 2, 13).c_str(), celda(t.temperaturaFin, 2, 13).c_str(),

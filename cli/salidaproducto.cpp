@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "cli/caracteres.h"
 #include "data/numeros.h"
 
 namespace autoclave::cli {
@@ -69,30 +70,31 @@ std::vector<std::string> bloqueProducto(const ProductoCiclo& r) {
     std::vector<std::string> l;
     char buf[200];
     if (esCilindro(p))
-        std::snprintf(buf, sizeof buf, "Producto: conduccion, cilindro de %.2f x %.2f mm, difusividad %s m2/s",
+        std::snprintf(buf, sizeof buf, "Producto: conducción, cilindro de %.2f x %.2f mm, difusividad %s m2/s",
                       static_cast<double>(p.diametroMm), static_cast<double>(p.alturaMm),
                       textoDefecto(p.difusividad).c_str());
     else if (esPlaca(p))
-        std::snprintf(buf, sizeof buf, "Producto: conduccion, placa de %.2f mm, difusividad %s m2/s",
+        std::snprintf(buf, sizeof buf, "Producto: conducción, placa de %.2f mm, difusividad %s m2/s",
                       static_cast<double>(p.espesorMm), textoDefecto(p.difusividad).c_str());
     else
-        std::snprintf(buf, sizeof buf, "Producto: conveccion (agitado)");
+        std::snprintf(buf, sizeof buf, "Producto: convección (agitado)");
     l.push_back(buf);
-    std::snprintf(buf, sizeof buf, "Temperatura inicial %.2f ºF, fh %.2f min, jh %.3f",
+    std::snprintf(buf, sizeof buf, "Temperatura inicial %.2f °F, fh %.2f min, jh %.3f",
                   static_cast<double>(p.temperaturaInicialF), static_cast<double>(r.penetracion.fhMin),
                   static_cast<double>(r.penetracion.jh));
     l.push_back(buf);
     std::snprintf(buf, sizeof buf, "%-15s %17s", "Etapa", "F0 producto (min)");
     l.push_back(buf);
     for (const EtapaProducto& e : r.etapas) {
-        std::snprintf(buf, sizeof buf, "%-15s %17s", nombreEtapa(e.etapa).c_str(), celda(e.f0, "%.4g").c_str());
+        const std::string& nombre = nombreEtapaLegible(e.etapa);
+        std::snprintf(buf, sizeof buf, "%-*s %17s", anchoEnBytes(nombre, 15), nombre.c_str(), celda(e.f0, "%.4g").c_str());
         l.push_back(buf);
     }
     std::snprintf(buf, sizeof buf, "%-15s %17s", "Total", celda(r.f0, "%.4g").c_str());
     l.push_back(buf);
-    l.push_back("Temperatura final del punto frio: " + celda(r.temperaturaFinal, "%.2f") + " ºF");
+    l.push_back("Temperatura final del punto frío: " + celda(r.temperaturaFinal, "%.2f") + " °F");
     if (r.letalidadPendiente)
-        l.push_back("El punto frio termina el ciclo aun caliente: sigue acumulando letalidad, que este F0 no "
+        l.push_back("El punto frío termina el ciclo aún caliente: sigue acumulando letalidad, que este F0 no "
                     "cuenta (queda del lado seguro).");
     const std::string objetivo = textoDefecto(r.f0ObjetivoMin);
     if (r.tiempoProcesoNecesarioMin)

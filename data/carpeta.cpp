@@ -2,8 +2,6 @@
 
 #include <system_error>
 
-#include "data/tablas.h"
-
 #ifndef AUTOCLAVE_DATOS_RELATIVA
 #define AUTOCLAVE_DATOS_RELATIVA "../share/quelvaro"
 #endif

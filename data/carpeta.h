@@ -10,6 +10,12 @@
 
 namespace autoclave {
 
+// The four data tables.
+inline const std::string kArchivoVapor = "propiedades.txt";
+inline const std::string kArchivoAire = "Propiedades del aire.txt";
+inline const std::string kArchivoTemperatura = "temperatura.txt";
+inline const std::string kArchivoLatitud = "latitud.txt";
+// The two help texts.
 inline const std::string kAyudaAutoclave = "ayudautoclave.txt";
 inline const std::string kAyudaPrograma = "ayudaProg.txt";
 

@@ -1,6 +1,8 @@
 #pragma once
-// The one error type of the computation core: a run-time error with a Spanish
-// message that names the error and the file or value at fault.
+// The one error type of the computation core, a run-time error with a
+// Spanish message that names the error and the file or value at fault, and
+// the one way an operation ends when the operator cancels it.
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -12,7 +14,13 @@ public:
 };
 
 // Thrown when the operator cancels an input box: the operation is abandoned
-// silently, leaving everything as it was before it started.
-struct OperacionCancelada {};
+// silently, leaving everything as it was before it started (todoONada in
+// model/operador/transaccion.h catches it). It is no error, so it is not an
+// ErrorEjecucion, but it is a standard exception like every other one
+// thrown through the core.
+class OperacionCancelada : public std::exception {
+public:
+    const char* what() const noexcept override { return "Operación cancelada por el operador"; }
+};
 
 }  // namespace autoclave

@@ -114,20 +114,16 @@ T leeONombra(const std::string& texto, const std::string& que) {
 
 }  // namespace
 
-std::string formatea(double x, const std::string& patron) {
+std::string formatea(double x, Formato formato) {
     char buf[400];
-    if (patron.find('E') != std::string::npos) {
-        auto punto = patron.find('.');
-        int decimales = static_cast<int>(patron.find('E') - punto - 1);
-        auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, decimales);
+    if (formato.cientifico) {
+        auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, formato.decimales);
         std::string s(buf, r.ptr);
         auto e = s.find('e');
         if (e != std::string::npos) s[e] = 'E';
         return s;
     }
-    auto punto = patron.find('.');
-    int decimales = punto == std::string::npos ? 0 : static_cast<int>(patron.size() - punto - 1);
-    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimales);
+    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, formato.decimales);
     return sinMenosCero(std::string(buf, r.ptr));
 }
 
@@ -197,8 +193,7 @@ double divide(double a, double b, const char* que) {
 }
 
 float redondea(float x, int decimales) {
-    std::string patron = "###0." + std::string(static_cast<size_t>(decimales), '0');
-    return leeSingle(formatea(x, patron), "el redondeo");
+    return leeSingle(formatea(x, fijo(decimales)), "el redondeo");
 }
 
 }  // namespace autoclave

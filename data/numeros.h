@@ -1,5 +1,5 @@
 #pragma once
-// Number texts: the display patterns, the default text of a number, reading
+// Number texts: the display formats, the default text of a number, reading
 // texts as numbers and the checked rounding of a formula's result to 32 bits.
 // "." is the decimal separator of every text written; on input "," is
 // accepted as the decimal separator too.
@@ -10,9 +10,19 @@
 
 namespace autoclave {
 
-// Pattern "###0.00", "###0.0000", "###0.000000", "###0.0000000",
-// "###0.00000000" (fixed point, at least one integer digit) or "0.00E+00".
-std::string formatea(double x, const std::string& patron);
+// How a number is written for the operator: fixed point with `decimales`
+// decimals and at least one integer digit ("311.49"), or scientific with
+// `decimales` decimals in the mantissa and a signed exponent of at least two
+// digits ("2.57E-02"). A zero rounded from a tiny negative value is written
+// without its sign in fixed point.
+struct Formato {
+    bool cientifico = false;
+    int decimales = 2;
+};
+inline constexpr Formato fijo(int decimales) { return {false, decimales}; }
+inline constexpr Formato cientifico(int decimales) { return {true, decimales}; }
+
+std::string formatea(double x, Formato formato);
 
 // Shortest text with at most 7 (float) or 15 (double) significant digits,
 // no trailing zeros, no decimal point when no decimals remain.

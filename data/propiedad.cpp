@@ -1,13 +1,13 @@
 #include "data/propiedad.h"
 
-#include "data/tablas.h"
 #include "data/validacion.h"
 
 namespace autoclave {
 
-float propiedad(float valor, int16_t X, int16_t Y) {
-    const Tabla t = leeTabla(tablaVapor());
-    return buscaValor(t, X, Y, valor).value_or(0.0f);
+float propiedad(const Tabla& vapor, float valor, int16_t X, int16_t Y) {
+    return buscaValor(vapor, X, Y, valor).value_or(0.0f);
 }
+
+float propiedad(float valor, int16_t X, int16_t Y) { return propiedad(leeTabla(tablaVapor()), valor, X, Y); }
 
 }  // namespace autoclave

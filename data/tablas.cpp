@@ -8,7 +8,6 @@
 #include "data/archivo.h"
 #include "data/carpeta.h"
 #include "data/error.h"
-#include "data/instantanea.h"
 #include "data/interpola.h"
 #include "data/numeros.h"
 
@@ -59,6 +58,25 @@ const char* finDeNumero(const char* p, const char* fin) {
         if (q == exponente) return e;  // "2e": what follows the digits is no number
     }
     return q;
+}
+
+// A field as the message quotes it: a control character (a stray CR, a
+// Ctrl-Z) would be invisible or move the cursor, so it is shown by its code.
+std::string visible(const char* p, const char* fin) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string r;
+    for (; p < fin; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c < 0x20 || c == 0x7F) {
+            r += "<0x";
+            r += kHex[c >> 4];
+            r += kHex[c & 0xF];
+            r += '>';
+        } else {
+            r += *p;
+        }
+    }
+    return r;
 }
 
 std::string donde(const Tabla& t, int linea) {
@@ -113,16 +131,16 @@ void leeFila(Tabla& t, const char* p, const char* fin, int linea) {
             // Not a number: the whole field, without its blanks, for the message.
             const char* corte = numero > inicio ? final : inicio;
             while (corte < fin && *corte != ',' && !esBlanco(*corte)) ++corte;
-            throw ErrorEjecucion("Número no válido \"" + std::string(inicio, corte) + "\" " + donde(t, linea));
+            throw ErrorEjecucion("Número no válido \"" + visible(inicio, corte) + "\" " + donde(t, linea));
         }
         if (numero == inicio) throw ErrorEjecucion("Campo vacío entre dos comas " + donde(t, linea));
         float v{};
         auto r = std::from_chars(*inicio == '+' ? inicio + 1 : inicio, numero, v);
         if (r.ec == std::errc::result_out_of_range || !std::isfinite(v))
-            throw ErrorEjecucion("Número fuera del intervalo de precisión simple \"" + std::string(inicio, numero) +
+            throw ErrorEjecucion("Número fuera del intervalo de precisión simple \"" + visible(inicio, numero) +
                                  "\" " + donde(t, linea));
         if (r.ec != std::errc() || r.ptr != numero)
-            throw ErrorEjecucion("Número no válido \"" + std::string(inicio, numero) + "\" " + donde(t, linea));
+            throw ErrorEjecucion("Número no válido \"" + visible(inicio, numero) + "\" " + donde(t, linea));
         t.datos.push_back(v);
         if (final == fin) {
             if (c + 1 < t.columnas) cuentaMal(t, linea, c + 1);
@@ -132,21 +150,32 @@ void leeFila(Tabla& t, const char* p, const char* fin, int linea) {
     }
 }
 
-// The file's rows, as described at leeTabla.
-Tabla leeArchivoTabla(const std::string& nombre, int filas, int columnas) {
-    Tabla t{rutaDatos(nombre), filas, columnas, {}, {}};
-    const std::string texto = leeArchivo(t.archivo);
+constexpr char kMarcaBom[] = "\xEF\xBB\xBF";  // UTF-8 byte-order mark
+constexpr char kFinDos = '\x1A';              // Ctrl-Z, the DOS end-of-file mark
+
+}  // namespace
+
+std::string rutaDatos(const std::string& nombre) {
+    return (carpetaDatos(carpetaDeTrabajo(nombre)) / nombre).string();
+}
+
+Tabla leeTablaDeTexto(const std::string& texto, const std::string& archivo, int filas, int columnas) {
+    Tabla t{archivo, filas, columnas, {}, {}};
     t.datos.reserve(static_cast<size_t>(filas) * static_cast<size_t>(columnas));
     t.lineas.reserve(static_cast<size_t>(filas));
 
     const char* p = texto.data();
     const char* fin = p + texto.size();
+    if (texto.compare(0, sizeof kMarcaBom - 1, kMarcaBom) == 0) p += sizeof kMarcaBom - 1;
+    while (fin > p && fin[-1] == kFinDos) --fin;
     for (int linea = 1; p < fin; ++linea) {
-        const char* finLinea = std::find(p, fin, '\n');
-        const char* contenido = finLinea;
-        if (contenido > p && contenido[-1] == '\r') --contenido;  // CR LF
-        leeFila(t, p, contenido, linea);
-        p = finLinea + (finLinea < fin ? 1 : 0);
+        // A line ends at LF, CR LF or a lone CR (old Mac files).
+        const char* finLinea = p;
+        while (finLinea < fin && *finLinea != '\n' && *finLinea != '\r') ++finLinea;
+        leeFila(t, p, finLinea, linea);
+        p = finLinea;
+        if (p < fin && *p == '\r') ++p;
+        if (p < fin && *p == '\n' && (p == finLinea || p[-1] == '\r')) ++p;
     }
     if (static_cast<int>(t.lineas.size()) < filas)
         throw ErrorEjecucion("Se intentó leer más allá del final del archivo \"" + t.archivo + "\": tiene " +
@@ -155,20 +184,13 @@ Tabla leeArchivoTabla(const std::string& nombre, int filas, int columnas) {
     return t;
 }
 
-}  // namespace
-
-std::string rutaDatos(const std::string& nombre) {
-    return (carpetaDatos(carpetaDeTrabajo(nombre)) / nombre).string();
-}
-
 Tabla leeTabla(const std::string& nombre, int filas, int columnas) {
-    return leeTabla(TablaPedida{nombre, filas, columnas});
+    const std::string ruta = rutaDatos(nombre);
+    return leeTablaDeTexto(leeArchivo(ruta), ruta, filas, columnas);
 }
 
 Tabla leeTabla(const TablaPedida& pedida) {
-    // Inside a study the copy read and checked when it started serves every run.
-    if (const Tabla* copia = tablaInstantanea(pedida.nombre, pedida.filas, pedida.columnas)) return *copia;
-    Tabla t = leeArchivoTabla(pedida.nombre, pedida.filas, pedida.columnas);
+    Tabla t = leeTabla(pedida.nombre, pedida.filas, pedida.columnas);
     if (pedida.comprueba) pedida.comprueba(t);
     return t;
 }

@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace autoclave {
+#include "data/carpeta.h"
 
-inline const std::string kArchivoVapor = "propiedades.txt";
-inline const std::string kArchivoAire = "Propiedades del aire.txt";
-inline const std::string kArchivoTemperatura = "temperatura.txt";
-inline const std::string kArchivoLatitud = "latitud.txt";
+namespace autoclave {
 
 struct Tabla {
     std::string archivo;  // full path, for the messages
@@ -35,22 +32,38 @@ struct TablaPedida {
 // folder when the current one holds none of the data files: data/carpeta.h).
 std::string rutaDatos(const std::string& nombre);
 
-// Reads the table of `filas` rows by `columnas` numbers from the file
-// `nombre` of the current directory. Each row is one line (LF or CR LF; the
-// last may lack its line end) holding exactly `columnas` numbers separated
-// by commas, with blanks or tabs allowed around each; blank lines are
-// skipped. A number is written in decimal with "." as the decimal point, an
-// optional sign and an optional exponent, and must fit a 32-bit float.
-// Raises ErrorEjecucion naming the file and the line for a missing or
-// unreadable file, too few or too many rows, a row with another count of
-// numbers, an empty field or a field that is not such a number.
+// The table of `filas` rows by `columnas` numbers held in `texto`, the
+// content of the file `archivo` (named in the messages). Each row is one line
+// (ended by LF, CR LF or a lone CR; the last may lack its line end) holding
+// exactly `columnas` numbers separated by commas, with blanks or tabs allowed
+// around each, or by blanks alone; blank lines are skipped. A UTF-8
+// byte-order mark at the start and DOS end-of-file marks (Ctrl-Z) at the end
+// are what editors add, not content, and are left out. A number is written in
+// decimal with "." as the decimal point, an optional sign and an optional
+// exponent, and must fit a 32-bit float. Raises ErrorEjecucion naming the
+// file and the line for too few or too many rows, a row with another count
+// of numbers, an empty field or a field that is not such a number; a control
+// character in a field is shown by its code, never raw.
+Tabla leeTablaDeTexto(const std::string& texto, const std::string& archivo, int filas, int columnas);
+
+// The same on the file `nombre` of the data folder (rutaDatos), which is read
+// whole once; a missing or unreadable file raises ErrorEjecucion naming it.
 Tabla leeTabla(const std::string& nombre, int filas, int columnas);
 
-// The table asked for, read as above and then checked. Inside a snapshot of
-// this thread (data/instantanea.h) that holds it, the copy read and checked
-// when the snapshot was made.
+// The table asked for, read as above and then checked.
 Tabla leeTabla(const TablaPedida& pedida);
 
+// The rule for a lookup outside a table, the same for every table:
+// - between two keys, straight-line interpolation between their rows; on a
+//   key, that row's own number; never an extrapolation;
+// - below the first key, an error (subscript out of range) naming the table:
+//   there is no row before to interpolate with;
+// - above the last key, no value (std::nullopt), and the caller says what
+//   that means: the steam-table lookup (propiedad), the air properties and
+//   the temperature correction of the barometer take 0, as the program
+//   always has (the results of a run at the edge of the tables depend on
+//   it); the cycle chart, which has no such legacy, refuses with an error
+//   naming the table and the value.
 // The row search of every lookup: the first row whose key (column `clave`)
 // is not below `valor`. `exacta` tells whether its key equals `valor`.
 // std::nullopt when every key is below `valor`. A first row whose key is

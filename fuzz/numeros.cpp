@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
         exige(fin == c.c_str() + c.size());
         exige(r == *d || (*d == 0 && errno == ERANGE));
         // What the program writes of a number reads back.
-        exige(leeDouble(formatea(*d, "###0.00")).has_value());
+        exige(leeDouble(formatea(*d, fijo(2))).has_value());
         exige(leeDouble(textoDefecto(*d)).has_value());
     }
     if (s) exige(leeSingle(textoDefecto(*s)).has_value());

@@ -1,15 +1,13 @@
 // The table reader and each table's physical checks on arbitrary file
-// contents. The first byte chooses the table; the rest is the file. A file
-// is refused with ErrorEjecucion or read into a table whose every row is a
-// line of exactly its numbers, each one what strtof reads in that field.
+// contents, parsed from memory. The first byte chooses the table; the rest is
+// the file. A file is refused with ErrorEjecucion or read into a table whose
+// every row is a line of exactly its numbers, each one what strtof reads in
+// that field.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "data/error.h"
 #include "data/tablas.h"
@@ -19,29 +17,12 @@ using namespace autoclave;
 
 namespace {
 
-namespace fs = std::filesystem;
-
 void exige(bool condicion) {
     if (!condicion) std::abort();
 }
 
 // The data tables, each with its rows, columns and checks.
 const TablaPedida& (*const kObjetivos[])() = {tablaVapor, tablaAire, tablaTemperatura, tablaLatitud};
-
-// The tables are read from the working folder: one of its own, removed at exit.
-struct Carpeta {
-    fs::path ruta;
-    Carpeta() {
-        ruta = fs::temp_directory_path() / ("autoclave-fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(ruta);
-        fs::current_path(ruta);
-    }
-    ~Carpeta() {
-        std::error_code ec;
-        fs::current_path(fs::temp_directory_path(), ec);
-        fs::remove_all(ruta, ec);
-    }
-};
 
 bool esBlanco(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
 
@@ -64,15 +45,18 @@ std::vector<std::string> campos(const std::string& linea) {
 void compruebaLectura(const Tabla& t, const std::string& contenido) {
     exige(t.datos.size() == static_cast<size_t>(t.filas * t.columnas));
     exige(t.lineas.size() == static_cast<size_t>(t.filas));
+    // Without a UTF-8 byte-order mark before and Ctrl-Z marks after; lines
+    // end at LF, CR LF or CR.
+    std::string texto = contenido;
+    if (texto.rfind("\xEF\xBB\xBF", 0) == 0) texto.erase(0, 3);
+    while (!texto.empty() && texto.back() == '\x1A') texto.pop_back();
     std::vector<std::string> lineas;
     size_t inicio = 0;
-    while (inicio < contenido.size()) {
-        size_t fin = contenido.find('\n', inicio);
-        if (fin == std::string::npos) fin = contenido.size();
-        std::string l = contenido.substr(inicio, fin - inicio);
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        lineas.push_back(l);
-        inicio = fin + 1;
+    while (inicio < texto.size()) {
+        size_t fin = texto.find_first_of("\r\n", inicio);
+        if (fin == std::string::npos) fin = texto.size();
+        lineas.push_back(texto.substr(inicio, fin - inicio));
+        inicio = fin + (texto.compare(fin, 2, "\r\n") == 0 ? 2 : 1);
     }
     size_t fila = 0;
     for (size_t i = 0; i < lineas.size(); ++i) {
@@ -99,20 +83,14 @@ void compruebaLectura(const Tabla& t, const std::string& contenido) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
-    static Carpeta carpeta;
     if (tamano == 0) return 0;
     const TablaPedida& o = kObjetivos[datos[0] % 4]();
     const std::string contenido(reinterpret_cast<const char*>(datos) + 1, tamano - 1);
-    // Removed and created afresh: truncating a file in place makes some file
-    // systems (ext4) flush it to disk at every run.
-    std::error_code ec;
-    fs::remove(o.nombre, ec);
-    std::ofstream(o.nombre, std::ios::binary) << contenido;
     bool aceptada = false;
     try {
         // Read plain first, so the reader is checked against the file even
         // for tables their own checks then refuse.
-        const Tabla t = leeTabla(o.nombre, o.filas, o.columnas);
+        const Tabla t = leeTablaDeTexto(contenido, o.nombre, o.filas, o.columnas);
         compruebaLectura(t, contenido);
         o.comprueba(t);
         aceptada = true;
@@ -122,8 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
             const float medio = (t(0, 0) + t(t.filas - 1, 0)) / 2;
             for (int c = 0; c < o.columnas; ++c) exige(std::isfinite(buscaValor(t, 0, c, medio).value()));
         }
-    } catch (const ErrorEjecucion&) {
+    } catch (const ErrorEjecucion& e) {
         exige(!aceptada);
+        // A message never carries a raw CR or Ctrl-Z from the file.
+        exige(std::string(e.what()).find_first_of("\r\x1A") == std::string::npos);
     }
     return 0;
 }

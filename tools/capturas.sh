@@ -29,7 +29,7 @@ trap 'rm -rf "$temporal"' EXIT
 
 cd "$raiz/share"
 AUTOCLAVE_CAPTURAS="$temporal" AUTOCLAVE_CAPTURAS_REGISTRO="$raiz/docs/registro_ejemplo.csv" QT_QPA_PLATFORM=xcb \
-  timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" "$programa"
+  timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" "$programa"
 
 destino="$raiz/docs/capturas"
 mkdir -p "$destino"

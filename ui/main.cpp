@@ -6,7 +6,7 @@
 
 #include "data/carpeta.h"
 #include "ui/principal/aplicacion.h"
-#include "ui/comun/interaccion.h"
+#include "ui/principal/interaccionqt.h"
 #include "ui/principal/teclado.h"
 
 int main(int argc, char* argv[]) {

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "data/error.h"
+#include "data/conversiones.h"
 #include "data/numeros.h"
 #include "data/tablas.h"
 #include "data/validacion.h"
@@ -105,8 +106,8 @@ void compruebaOpcion(T x, float min, float max, const char* que, const char* uni
 template <typename T>
 void valida(T tiempoMin, T trefF, T zF) {
     compruebaOpcion(tiempoMin, 0, kTiempoProcesoMax, "Tiempo de proceso", "min", "válido");
-    compruebaOpcion(trefF, kTrefMin, kTrefMax, "Temperatura de referencia", "ºF", "válida");
-    compruebaOpcion(zF, kZMin, kZMax, "Valor z", "ºF", "válido");
+    compruebaOpcion(trefF, kTrefMin, kTrefMax, "Temperatura de referencia", "°F", "válida");
+    compruebaOpcion(zF, kZMin, kZMax, "Valor z", "°F", "válido");
 }
 
 }  // namespace
@@ -119,9 +120,15 @@ Ciclo calculaCiclo(const EstadoSim& est, bool abiertos, const OpcionesCiclo& opc
     validaOpciones(opciones);
     if (est.tventeo.vacio() || est.testabiliza.vacio() || est.tint.vacio() || est.tenfria.vacio())
         throw ErrorEjecucion("No hay una simulación completa de la que trazar el ciclo");
+    return calculaCiclo(est, abiertos, opciones, leeTabla(tablaVapor()));
+}
 
-    const Tabla vapor = leeTabla(tablaVapor());
-    const float pbar = guarda(est.prescorr * kMmHgAPsiCorregida, "la presión corregida");
+Ciclo calculaCiclo(const EstadoSim& est, bool abiertos, const OpcionesCiclo& opciones, const Tabla& vapor) {
+    validaOpciones(opciones);
+    if (est.tventeo.vacio() || est.testabiliza.vacio() || est.tint.vacio() || est.tenfria.vacio())
+        throw ErrorEjecucion("No hay una simulación completa de la que trazar el ciclo");
+
+    const float pbar = guarda(est.prescorr * kMmHgAPsiCorta, "la presión corregida");
     const float tsat = consulta(vapor, kPresion, kTemperatura, pbar, "psia");
     // Steam over water at T, but the vessel never falls below the atmosphere.
     auto presionA = [&](float T) { return std::max(pbar, consulta(vapor, kTemperatura, kPresion, T, "ºF")); };

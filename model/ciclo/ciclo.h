@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tablas.h"
 #include "model/simulacion/estadosim.h"
 
 namespace autoclave {
@@ -64,9 +65,11 @@ struct Ciclo {
     bool enfriamientoConDatos = true;   // false outside the cooling fits' band
 };
 
-// The cycle of a completed run `est` made with sprinklers `abiertos`.
-// Reads the steam table once. Raises ErrorEjecucion for options out of
-// range, a run not completed, or a table that cannot serve the lookups.
+// The cycle of a completed run `est` made with sprinklers `abiertos`, on the
+// steam table `vapor` (the run's own). Raises ErrorEjecucion for options out
+// of range, a run not completed, or a table that cannot serve the lookups.
+Ciclo calculaCiclo(const EstadoSim& est, bool abiertos, const OpcionesCiclo& opciones, const Tabla& vapor);
+// The same, reading and checking the steam table first.
 Ciclo calculaCiclo(const EstadoSim& est, bool abiertos, const OpcionesCiclo& opciones);
 
 }  // namespace autoclave

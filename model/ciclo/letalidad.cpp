@@ -3,11 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "data/conversiones.h"
+
 namespace autoclave {
 
 namespace {
 
-constexpr double kSegundosPorMinuto = 60;
 // Relative accuracy asked of each piece: far finer than the 0.5 % the chart
 // needs, yet above the ripple the curve's 32-bit rounding leaves in the rate
 // (about 1e-5 at z = 5 °F), which no halving can remove.

@@ -3,6 +3,7 @@
 #include "data/error.h"
 #include "data/numeros.h"
 #include "model/simulacion/avisos.h"
+#include "model/simulacion/resultados.h"
 #include "model/simulacion/unidades.h"
 
 namespace autoclave {
@@ -46,8 +47,9 @@ void ponValor(std::string& valor, std::string& unidad, std::string texto, std::s
 
 // A result in its base unit and in the unit chosen in its list (the base one
 // included), with the box's digits.
-FilaDocumento fila(const EstadoSim& est, const VistasCajas& vistas, const ListaResultado& r, const char* etiqueta) {
-    FilaDocumento f{etiqueta, {}, {}, {}, {}};
+FilaDocumento fila(const EstadoSim& est, const VistasCajas& vistas, Resultado id) {
+    const FichaResultado& r = ficha(id);
+    FilaDocumento f{r.etiqueta, {}, {}, {}, {}};
     ponValor(f.valor, f.unidad, convertido(est, r.lista, r.base), unidadDe(r.lista, r.base));
     auto v = vistas.find(r.lista);
     if (v == vistas.end() || v->second.indice < 0) return f;
@@ -59,29 +61,31 @@ FilaDocumento fila(const EstadoSim& est, const VistasCajas& vistas, const ListaR
     return f;
 }
 
-const ListaResultado& resultado(const std::string& lista) {
-    for (const ListaResultado& r : listasResultado())
-        if (lista == r.lista) return r;
-    throw ErrorEjecucion("La lista " + lista + " no es de resultados");
+// The run's own corrected pressure; the box shows only what "Corregir Presion" last wrote.
+FilaDocumento filaCorregida(const EstadoSim& est, const VistasCajas& vistas) {
+    const char* lista = ficha(Resultado::PresionCorregida).lista;
+    auto v = vistas.find(lista);
+    return fila(est, {{lista, {v != vistas.end() ? v->second.indice : 0, std::nullopt}}}, Resultado::PresionCorregida);
 }
 
-std::string minutos(float segundos) { return formatea(segundos / 60.0, "###0.00"); }
+std::string minutos(float segundos) { return formatea(segundos / 60.0, fijo(2)); }
 
 // One fixed pattern down the column, so that the figures line up and read alike.
 std::string f0Texto(const std::optional<float>& f0) {
     if (!f0) return kSinDatos;
     // Scientific only where fixed point would not fit its column: huge values
     // (Tref far below the process temperature with a small z).
-    return formatea(*f0, *f0 >= 1e6f ? "0.00E+00" : "###0.0000");
+    return formatea(*f0, *f0 >= 1e6f ? cientifico(2) : fijo(4));
 }
 
 }  // namespace
 
 const std::vector<ListaResultado>& listasResultado() {
-    static const std::vector<ListaResultado> listas = {
-        {"Combo7", "Text7", 0},   {"Combo1", "Text5", 2},   {"Combo2", "Text6", 1},   {"Combo8", "Text8", 0},
-        {"Combo9", "Text9", 1},   {"Combo11", "Text11", 1}, {"Combo10", "Text10", 0}, {"Combo12", "Text12", 2},
-        {"Combo13", "Text13", 0}, {"Combo14", "Text14", 0}, {"Combo16", "Text16", 2}, {"Combo15", "Text15", 0}};
+    static const std::vector<ListaResultado> listas = [] {
+        std::vector<ListaResultado> v;
+        for (const FichaResultado& f : resultados()) v.push_back({f.lista, f.caja, f.base});
+        return v;
+    }();
     return listas;
 }
 
@@ -107,14 +111,12 @@ Documento documentoInforme(const EstadoSim& est, const EntradaSim& entrada, cons
 
     d.tituloEntradas = "Condiciones de la corrida";
     d.entradas = {
-        {"Temperatura seleccionada en el registrador", entrada.textoTemperatura, unidadDe("Combo5", entrada.unidadTemperatura), {}, {}},
-        {"Temperatura ambiente", entrada.textoAmbiente, unidadDe("Combo3", entrada.unidadAmbiente), {}, {}},
-        {"Presión barométrica", entrada.textoPresion, unidadDe("Combo4", entrada.unidadPresion), {}, {}},
+        {"Temperatura seleccionada en el registrador", entrada.textoTemperatura, unidadDe(ficha(Entrada::TemperaturaRegistrador).lista, entrada.unidadTemperatura), {}, {}},
+        {"Temperatura ambiente", entrada.textoAmbiente, unidadDe(ficha(Entrada::TemperaturaAmbiente).lista, entrada.unidadAmbiente), {}, {}},
+        {"Presión barométrica", entrada.textoPresion, unidadDe(ficha(Entrada::PresionAmbiente).lista, entrada.unidadPresion), {}, {}},
         {"Aspersores", entrada.aspersoresAbiertos ? "Abiertos" : "Cerrados", {}, {}, {}},
         {"Opción de calores", est.ros == 0 ? "Solamente Correlaciones" : "Correlacion-Ecuaciones", {}, {}, {}},
-        // The run's own corrected pressure; the box shows only what "Corregir Presion" last wrote.
-        fila(est, {{"Combo15", {vistas.count("Combo15") ? vistas.at("Combo15").indice : 0, std::nullopt}}},
-             resultado("Combo15"), "Presión barométrica corregida"),
+        filaCorregida(est, vistas),
     };
     // An input row shows the chosen unit only when it is another one.
     FilaDocumento& corregida = d.entradas.back();
@@ -125,23 +127,17 @@ Documento documentoInforme(const EstadoSim& est, const EntradaSim& entrada, cons
 
     d.tituloResultados = "Resultados por etapa";
     d.columnasResultados = {"Magnitud", "Unidad base", "Unidad elegida"};
-    auto filas = [&](std::initializer_list<std::pair<const char*, const char*>> lista) {
+    using R = Resultado;
+    auto filas = [&](std::initializer_list<Resultado> lista) {
         std::vector<FilaDocumento> v;
-        for (auto [combo, etiqueta] : lista) v.push_back(fila(est, vistas, resultado(combo), etiqueta));
+        for (Resultado r : lista) v.push_back(fila(est, vistas, r));
         return v;
     };
     d.etapas = {
-        {"Etapa de Venteo", filas({{"Combo7", "Tiempo de venteo"}})},
-        {"Etapa de Cocción", filas({{"Combo1", "Temperatura interna"},
-                                   {"Combo2", "Presión interna"},
-                                   {"Combo8", "Tiempo de estabilización"},
-                                   {"Combo9", "Calor perdido al ambiente"},
-                                   {"Combo11", "Calor aprovechable"},
-                                   {"Combo10", "Flujo de condensado"},
-                                   {"Combo12", "Temperatura del condensado"}})},
-        {"Etapa de Enfriamiento", filas({{"Combo13", "Tiempo de enfriamiento"},
-                                        {"Combo14", "Nivel del agua final"},
-                                        {"Combo16", "Temperatura interna final"}})},
+        {"Etapa de Venteo", filas({R::TiempoVenteo})},
+        {"Etapa de Cocción", filas({R::TemperaturaInterna, R::PresionInterna, R::TiempoEstabilizacion, R::CalorAmbiente,
+                                   R::CalorAprovechable, R::FlujoCondensado, R::TemperaturaCondensado})},
+        {"Etapa de Enfriamiento", filas({R::TiempoEnfriamiento, R::NivelFinal, R::TemperaturaFinal})},
     };
 
     d.tituloCiclo = "Ciclo completo y letalidad";

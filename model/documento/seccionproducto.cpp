@@ -48,7 +48,7 @@ SeccionProducto seccionProducto(const Ciclo& ciclo, const ProductoCiclo& r) {
 
     s.columnasF0 = {"Etapa", "F0 autoclave (min)", "F0 producto (min)"};
     for (size_t i = 0; i < ciclo.tramos.size() && i < r.etapas.size(); ++i)
-        s.f0.push_back({nombreEtapa(ciclo.tramos[i].etapa), f0Texto(ciclo.tramos[i].f0), f0ProductoTexto(r.etapas[i].f0)});
+        s.f0.push_back({nombreEtapaLegible(ciclo.tramos[i].etapa), f0Texto(ciclo.tramos[i].f0), f0ProductoTexto(r.etapas[i].f0)});
     s.f0.push_back({"Total", f0Texto(ciclo.f0), f0ProductoTexto(r.f0)});
 
     if (r.temperaturaFinal)

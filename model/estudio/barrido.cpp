@@ -3,25 +3,18 @@
 #include <charconv>
 #include <cmath>
 
-#include "data/instantanea.h"
 #include "data/numeros.h"
-#include "data/tablas.h"
-#include "data/validacion.h"
+#include "data/tablascorrida.h"
 #include "model/ciclo/ciclo.h"
 #include "model/simulacion/carga.h"
 #include "model/simulacion/enfriamiento.h"
 #include "model/simulacion/estadosim.h"
+#include "model/simulacion/resultados.h"
 #include "model/simulacion/simular.h"
 
 namespace autoclave {
 
 namespace {
-
-// The tables a run reads, read and checked once for the whole study.
-const std::vector<TablaPedida>& tablasDeUnaCorrida() {
-    static const std::vector<TablaPedida> tablas = {tablaVapor(), tablaAire(), tablaTemperatura(), tablaLatitud()};
-    return tablas;
-}
 
 std::string textoFijo6(double x) {
     char buf[400];
@@ -48,15 +41,15 @@ double cuenta(double desde, double hasta, double paso) {
     for (auto [valor, nombre] : {std::pair{desde, "inicial"}, std::pair{hasta, "final"}})
         if (!(valor >= kTemperaturaMinima && valor <= kTemperaturaMaxima))
             throw BarridoNoValido(std::string("La temperatura ") + nombre + " del estudio (" + cita(valor) +
-                                  " ºF) está fuera del intervalo 110-260 ºF");
+                                  " °F) está fuera del intervalo 110-260 °F");
     if (!(paso > 0) || !std::isfinite(paso))
-        throw BarridoNoValido("El paso del estudio (" + cita(paso) + " ºF) debe ser un número positivo");
+        throw BarridoNoValido("El paso del estudio (" + cita(paso) + " °F) debe ser un número positivo");
     if (paso < kPasoMinimo && hasta > desde)
         throw BarridoNoValido("El paso del estudio (" + cita(paso) +
-                              " ºF) no da temperaturas distintas con 6 decimales: el mínimo es 0.000001 ºF");
+                              " °F) no da temperaturas distintas con 6 decimales: el mínimo es 0.000001 °F");
     if (desde > hasta)
         throw BarridoNoValido("La temperatura inicial del estudio (" + cita(desde) +
-                              " ºF) es mayor que la final (" + cita(hasta) + " ºF)");
+                              " °F) es mayor que la final (" + cita(hasta) + " °F)");
     // HASTA counts when a step reaches it within a thousandth of the step.
     return std::floor((hasta - desde) / paso + 1e-3) + 1;
 }
@@ -82,15 +75,15 @@ public:
     }
 
     std::string texto(const std::string& caja) override {
-        if (caja == "Text1") return temperatura_;
-        if (caja == "Text3") return p_.textoAmbiente;
-        if (caja == "Text4") return p_.textoPresion;
+        if (caja == ficha(Entrada::TemperaturaRegistrador).caja) return temperatura_;
+        if (caja == ficha(Entrada::TemperaturaAmbiente).caja) return p_.textoAmbiente;
+        if (caja == ficha(Entrada::PresionAmbiente).caja) return p_.textoPresion;
         return {};
     }
     int indice(const std::string& lista) override {
-        if (lista == "Combo5") return 2;
-        if (lista == "Combo3") return p_.unidadAmbiente;
-        if (lista == "Combo4") return p_.unidadPresion;
+        if (lista == ficha(Entrada::TemperaturaRegistrador).lista) return 2;  // °F
+        if (lista == ficha(Entrada::TemperaturaAmbiente).lista) return p_.unidadAmbiente;
+        if (lista == ficha(Entrada::PresionAmbiente).lista) return p_.unidadPresion;
         return 0;
     }
     void escribe(const std::string&, const std::string&) override {}
@@ -108,14 +101,15 @@ private:
     std::string mensaje_;
 };
 
-FilaBarrido corre(OperadorBarrido& op, const ParametrosBarrido& p, double temperatura, bool abiertos) {
+FilaBarrido corre(OperadorBarrido& op, const ParametrosBarrido& p, const TablasCorrida& tablas, double temperatura,
+                  bool abiertos) {
     const std::string texto = textoTemperatura(temperatura);
     EstadoSim e;
     e.ros = p.soloCorrelaciones ? 0 : 1;
     fijaTiempoVenteo(e);
     op.prepara(texto, abiertos);
     try {
-        simular(e, op);
+        simular(e, op, tablas);
     } catch (const BarridoNoValido&) {
         throw;
     } catch (const ErrorEjecucion& error) {
@@ -139,7 +133,7 @@ FilaBarrido corre(OperadorBarrido& op, const ParametrosBarrido& p, double temper
     f.prescorr = e.prescorr;
     // The F value of the run's whole cycle, from the same tables.
     try {
-        f.f0 = calculaCiclo(e, abiertos, p.ciclo).f0;
+        f.f0 = calculaCiclo(e, abiertos, p.ciclo, tablas.vapor).f0;
     } catch (const ErrorEjecucion& error) {
         throw ErrorEjecucion("Estudio detenido en " + texto + " °F, aspersores " +
                              (abiertos ? "abiertos" : "cerrados") + ": " + error.what());
@@ -169,30 +163,45 @@ std::vector<double> temperaturasBarrido(double desde, double hasta, double paso,
         if (i > 0 && i + 1 == t.size() && std::fabs(x - hasta) <= paso / 1000) x = hasta;
         t[i] = redondea6(x);
         if (i > 0 && !(t[i] > t[i - 1]))
-            throw BarridoNoValido("El paso del estudio (" + cita(paso) + " ºF) da dos veces la temperatura " +
-                                  textoTemperatura(t[i]) + " ºF con 6 decimales");
+            throw BarridoNoValido("El paso del estudio (" + cita(paso) + " °F) da dos veces la temperatura " +
+                                  textoTemperatura(t[i]) + " °F con 6 decimales");
     }
     return t;
 }
 
 const std::vector<ColumnaBarrido>& columnasBarrido() {
-    static const std::vector<ColumnaBarrido> columnas = {
-        {"tventeo_s", "Tiempo de venteo", "s", [](const FilaBarrido& f) { return f.tventeo; }},
-        {"testabiliza_s", "Tiempo de estabilización", "s", [](const FilaBarrido& f) { return double(f.testabiliza); }},
-        {"tint_F", "Temperatura interna", "°F", [](const FilaBarrido& f) { return double(f.tint); }},
-        {"pint_psia", "Presión interna", "psia", [](const FilaBarrido& f) { return double(f.pint); }},
-        {"calorAmbiente_btu_s", "Calor perdido al ambiente", "Btu/s",
-         [](const FilaBarrido& f) { return double(f.calorAmbiente); }},
-        {"caloraprove_btu_s", "Calor aprovechable", "Btu/s", [](const FilaBarrido& f) { return double(f.caloraprove); }},
-        {"flujo_condensado_lb_s", "Flujo de condensado", "lb/s", [](const FilaBarrido& f) { return double(f.flujo2); }},
-        {"temconden_F", "Temperatura del condensado", "°F", [](const FilaBarrido& f) { return double(f.temconden); }},
-        {"tenfria_s", "Tiempo de enfriamiento", "s", [](const FilaBarrido& f) { return double(f.tenfria); }},
-        {"nivel_cm", "Nivel final del agua", "cm", [](const FilaBarrido& f) { return double(f.nivel); }, true},
-        {"tempenfria_F", "Temperatura tras el enfriamiento", "°F", [](const FilaBarrido& f) { return double(f.tempenfria); },
-         true},
-        {"prescorr_mmHg", "Presión barométrica corregida", "mmHg", [](const FilaBarrido& f) { return double(f.prescorr); }},
-        {"f0_min", "F0 del ciclo", "min", [](const FilaBarrido& f) { return double(f.f0.value_or(0)); }, true},
+    using R = Resultado;
+    // Each result's value in a row, and whether the cooling fits give it only
+    // within their band; names, headings and units come from the catalogue.
+    struct Valor {
+        Resultado r;
+        double (*valor)(const FilaBarrido&);
+        bool soloEnBanda = false;
     };
+    static const Valor kValores[] = {
+        {R::TiempoVenteo, [](const FilaBarrido& f) { return f.tventeo; }},
+        {R::TiempoEstabilizacion, [](const FilaBarrido& f) { return double(f.testabiliza); }},
+        {R::TemperaturaInterna, [](const FilaBarrido& f) { return double(f.tint); }},
+        {R::PresionInterna, [](const FilaBarrido& f) { return double(f.pint); }},
+        {R::CalorAmbiente, [](const FilaBarrido& f) { return double(f.calorAmbiente); }},
+        {R::CalorAprovechable, [](const FilaBarrido& f) { return double(f.caloraprove); }},
+        {R::FlujoCondensado, [](const FilaBarrido& f) { return double(f.flujo2); }},
+        {R::TemperaturaCondensado, [](const FilaBarrido& f) { return double(f.temconden); }},
+        {R::TiempoEnfriamiento, [](const FilaBarrido& f) { return double(f.tenfria); }},
+        {R::NivelFinal, [](const FilaBarrido& f) { return double(f.nivel); }, true},
+        {R::TemperaturaFinal, [](const FilaBarrido& f) { return double(f.tempenfria); }, true},
+        {R::PresionCorregida, [](const FilaBarrido& f) { return double(f.prescorr); }},
+    };
+    static const std::vector<ColumnaBarrido> columnas = [] {
+        std::vector<ColumnaBarrido> v;
+        for (const Valor& c : kValores) {
+            const FichaResultado& f = ficha(c.r);
+            v.push_back({f.columnaCsv, f.tituloEstudio, f.unidadEstudio, c.valor, c.soloEnBanda});
+        }
+        // Then the cycle's lethality, which is no result of the run itself.
+        v.push_back({"f0_min", "F0 del ciclo", "min", [](const FilaBarrido& f) { return double(f.f0.value_or(0)); }, true});
+        return v;
+    }();
     return columnas;
 }
 
@@ -201,7 +210,9 @@ std::optional<double> valorColumna(const ColumnaBarrido& c, const FilaBarrido& f
     return c.valor(f);
 }
 
-void compruebaBarrido(const ParametrosBarrido& p) {
+namespace {
+
+void compruebaCon(const ParametrosBarrido& p, const TablasCorrida& tablas) {
     compruebaCorridas(cuenta(p.desde, p.hasta, p.paso) * estados(p.aspersores), kMaxCorridasBarrido);
     try {
         validaOpciones(p.ciclo);
@@ -211,15 +222,23 @@ void compruebaBarrido(const ParametrosBarrido& p) {
     // The ambient inputs go through the run's own conversion and checks: one
     // run at the first temperature either passes them or refuses the study.
     OperadorBarrido op(p);
-    corre(op, p, redondea6(p.desde), p.aspersores != AspersoresBarrido::Cerrados);
+    corre(op, p, tablas, redondea6(p.desde), p.aspersores != AspersoresBarrido::Cerrados);
+}
+
+}  // namespace
+
+void compruebaBarrido(const ParametrosBarrido& p) {
+    compruebaCorridas(cuenta(p.desde, p.hasta, p.paso) * estados(p.aspersores), kMaxCorridasBarrido);
+    compruebaCon(p, leeTablasCorrida());
 }
 
 std::optional<std::vector<FilaBarrido>> barrido(const ParametrosBarrido& p, const ControlBarrido& control) {
     const int n = estados(p.aspersores);
     compruebaCorridas(cuenta(p.desde, p.hasta, p.paso) * n, kMaxCorridasBarrido);
     const std::vector<double> temperaturas = temperaturasBarrido(p.desde, p.hasta, p.paso);
-    const Instantanea tablas(tablasDeUnaCorrida());
-    compruebaBarrido(p);
+    // Every run of the study works on the tables as they were when it started.
+    const TablasCorrida tablas = leeTablasCorrida();
+    compruebaCon(p, tablas);
 
     const std::size_t total = temperaturas.size() * static_cast<std::size_t>(n);
     std::vector<FilaBarrido> filas;
@@ -233,7 +252,7 @@ std::optional<std::vector<FilaBarrido>> barrido(const ParametrosBarrido& p, cons
             }
             const bool abiertos = p.aspersores == AspersoresBarrido::Ambos ? k == 0
                                                                            : p.aspersores == AspersoresBarrido::Abiertos;
-            filas.push_back(corre(op, p, t, abiertos));
+            filas.push_back(corre(op, p, tablas, t, abiertos));
             if (control.progreso) control.progreso(filas.size(), total);
         }
     }

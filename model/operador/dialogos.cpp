@@ -12,7 +12,7 @@ void pideValido(Operador& op, float& valor, float minimo, float maximo, const st
     while (!(valor >= minimo && valor <= maximo)) {
         op.mensaje(mensaje, "ERROR", true);
         auto respuesta = op.pregunta(prompt, kTituloAplicacion);
-        if (!respuesta) throw OperacionCancelada{};
+        if (!respuesta) throw OperacionCancelada();
         valor = leeSingle(*respuesta).value_or(std::numeric_limits<float>::quiet_NaN());
     }
 }

@@ -1,7 +1,9 @@
 #include "model/simulacion/avisos.h"
 
+#include "data/conversiones.h"
 #include "data/numeros.h"
 #include "data/propiedad.h"
+#include "data/validacion.h"
 #include "model/simulacion/enfriamiento.h"
 #include "model/simulacion/simular.h"
 
@@ -22,24 +24,33 @@ const std::string& notaEnfriamiento() {
 }
 
 std::optional<float> ebullicionBarometrica(const EstadoSim& est) {
-    const float psia = guarda(est.prescorr * kMmHgAPsiCorregida, "la presión corregida");
+    return ebullicionBarometrica(est, leeTabla(tablaVapor()));
+}
+
+std::optional<float> ebullicionBarometrica(const EstadoSim& est, const Tabla& vapor) {
+    const float psia = guarda(est.prescorr * kMmHgAPsiCorta, "la presión corregida");
     // The table gives 0 beyond its last row: no boiling point there.
-    const float t = propiedad(psia, kPresion, kTemperatura);
+    const float t = propiedad(vapor, psia, kPresion, kTemperatura);
     if (!(t > 0)) return std::nullopt;
     return t;
 }
 
 std::optional<std::string> avisoEbullicion(const EstadoSim& est) {
     if (est.ban <= 0 || !(est.prescorr > 0)) return std::nullopt;
-    const auto ebullicion = ebullicionBarometrica(est);
+    return avisoEbullicion(est, leeTabla(tablaVapor()));
+}
+
+std::optional<std::string> avisoEbullicion(const EstadoSim& est, const Tabla& vapor) {
+    if (est.ban <= 0 || !(est.prescorr > 0)) return std::nullopt;
+    const auto ebullicion = ebullicionBarometrica(est, vapor);
     if (!ebullicion || !(est.temp < *ebullicion)) return std::nullopt;
     return textoAvisoEbullicion(est.temp, *ebullicion);
 }
 
 std::string textoAvisoEbullicion(float temp, float ebullicion) {
-    return "La temperatura del registrador (" + formatea(temp, "###0.00") +
+    return "La temperatura del registrador (" + formatea(temp, fijo(2)) +
            " °F) está por debajo de la de ebullición del agua a la presión barométrica corregida (" +
-           formatea(ebullicion, "###0.00") +
+           formatea(ebullicion, fijo(2)) +
            " °F): un autoclave de vapor no puede mantenerla, y la presión interna por debajo de la atmosférica y "
            "la subida que baja en la gráfica del ciclo no son reales.";
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "data/tablas.h"
 #include "model/simulacion/estadosim.h"
 
 namespace autoclave {
@@ -23,11 +24,15 @@ inline const std::string kSinDatos = "sin datos";
 // Boiling point of water (°F) at the run's corrected barometric pressure,
 // from the steam table; std::nullopt when the table does not reach it.
 std::optional<float> ebullicionBarometrica(const EstadoSim& est);
+// The same on the steam table `vapor` already read (the run's own).
+std::optional<float> ebullicionBarometrica(const EstadoSim& est, const Tabla& vapor);
 
 // The warning for a completed run whose recorder temperature lies below the
 // boiling point at the corrected barometric pressure; std::nullopt when it
 // does not. Reads the steam table.
 std::optional<std::string> avisoEbullicion(const EstadoSim& est);
+// The same on the steam table `vapor` already read (the run's own).
+std::optional<std::string> avisoEbullicion(const EstadoSim& est, const Tabla& vapor);
 // The same warning for a recorder temperature and boiling point, both °F.
 std::string textoAvisoEbullicion(float temp, float ebullicion);
 

@@ -14,9 +14,10 @@ constexpr int kColGBetaNu2 = 9;        // g·β/ν², 1/(ft³·°F)
 constexpr double kLongitud3 = 0.072337962963;  // (5/12 ft)³, for the Grashof number
 }  // namespace
 
-float coefconvectivo(float tw, float tamb) {
+float coefconvectivo(float tw, float tamb) { return coefconvectivo(leeTabla(tablaAire()), tw, tamb); }
+
+float coefconvectivo(const Tabla& aire, float tw, float tamb) {
     const char* que = "el coeficiente convectivo";
-    const Tabla aire = leeTabla(tablaAire());
 
     // Air properties at the film temperature.
     float tf = guarda((static_cast<double>(tw) + tamb) / 2.0f, que);

@@ -4,6 +4,7 @@
 #include "data/numeros.h"
 #include "data/tablas.h"
 #include "data/validacion.h"
+#include "model/simulacion/resultados.h"
 
 namespace autoclave {
 
@@ -37,13 +38,17 @@ void validaPresionAmbiente(Operador& op, float& presion) {
 float correcion(Operador& op, float& presion, float& temp) {
     const Tabla temperatura = leeTabla(tablaTemperatura());
     const Tabla latitud = leeTabla(tablaLatitud());
+    return correcion(op, temperatura, latitud, presion, temp);
+}
 
+float correcion(Operador& op, const Tabla& temperatura, const Tabla& latitud, float& presion, float& temp) {
     validaTemperaturaAmbiente(op, temp);
-    op.selecciona("Combo3", 0);
-    op.escribe("Text3", textoDefecto(temp));
+    const FichaEntrada &ambiente = ficha(Entrada::TemperaturaAmbiente), &lectura = ficha(Entrada::PresionAmbiente);
+    op.selecciona(ambiente.lista, 0);  // °C
+    op.escribe(ambiente.caja, textoDefecto(temp));
     validaPresionAmbiente(op, presion);
-    op.selecciona("Combo4", 0);
-    op.escribe("Text4", textoDefecto(presion));
+    op.selecciona(lectura.lista, 0);  // mmHg
+    op.escribe(lectura.caja, textoDefecto(presion));
 
     // Temperature correction: interpolated in temperature between the rows
     // that bracket it, then in pressure between the band's two readings.

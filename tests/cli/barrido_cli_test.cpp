@@ -155,7 +155,7 @@ TEST(ProgramaBarrido, RechazosSinFilas) {
         int estado;
         const char* razon;
     } casos[] = {
-        {"--barrido 100:200:1", 2, "(100 ºF) está fuera del intervalo 110-260"},
+        {"--barrido 100:200:1", 2, "(100 °F) está fuera del intervalo 110-260"},
         {"--barrido 218:258:0", 2, "debe ser un número positivo"},
         {"--barrido 258:218:2", 2, "es mayor que la final"},
         {"--barrido 110:260:0.0001", 2, "el máximo es 1000000"},

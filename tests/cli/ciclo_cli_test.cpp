@@ -104,7 +104,7 @@ TEST(CicloCli, FueraDeRangoSaleConDos) {
         const char* args;
         const char* texto;
     } casos[] = {{"--ciclo --tiempo-proceso 601", "de 0 a 600 min"}, {"--tiempo-proceso -1", "de 0 a 600 min"},
-                 {"--ciclo --tref 140", "de 150 a 300 ºF"},          {"--ciclo --z 0", "de 5 a 100 ºF"},
+                 {"--ciclo --tref 140", "de 150 a 300 °F"},          {"--ciclo --z 0", "de 5 a 100 °F"},
                  {"--ciclo --z abc", "no es un número"},             {"--ciclo --tref", "falta el valor"}};
     for (const auto& c : casos) {
         Resultado r = ejecuta(c.args);

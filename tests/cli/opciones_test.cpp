@@ -64,9 +64,9 @@ TEST(ReglasDeOpciones, SeRechazanAntesDeEmpezar) {
         {{"--salida", "R.txt", "--pdf", "./R.txt"}, "--salida y --pdf nombran el mismo archivo"},
         // Just outside a bound: compared as typed, printed as typed.
         {{"--ciclo", "--tiempo-proceso", "600.00001"}, "Tiempo de proceso fuera de rango: 600.00001 min (válido de 0 a 600 min)"},
-        {{"--ciclo", "--tref", "149.99999"}, "Temperatura de referencia fuera de rango: 149.99999 ºF (válida de 150 a 300 ºF)"},
-        {{"--ciclo", "--tref", "300.0000000001"}, "fuera de rango: 300.0000000001 ºF"},
-        {{"--pdf", "x.pdf", "--z", "4.9999999"}, "Valor z fuera de rango: 4.9999999 ºF (válido de 5 a 100 ºF)"},
+        {{"--ciclo", "--tref", "149.99999"}, "Temperatura de referencia fuera de rango: 149.99999 °F (válida de 150 a 300 °F)"},
+        {{"--ciclo", "--tref", "300.0000000001"}, "fuera de rango: 300.0000000001 °F"},
+        {{"--pdf", "x.pdf", "--z", "4.9999999"}, "Valor z fuera de rango: 4.9999999 °F (válido de 5 a 100 °F)"},
         {{"--producto", "conveccion", "--fh", "500.00001"}, "--fh fuera de rango: 500.00001 min (válido de 0.5 a 500 min)"},
         {{"--producto", "conduccion", "--difusividad", "4.9999999e-8"}, "--difusividad fuera de rango: 4.9999999E-08"},
         // The product's options follow the same rules.

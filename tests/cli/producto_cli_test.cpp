@@ -104,13 +104,22 @@ TEST(ProductoCli, BloqueLegibleTrasLaTablaDelCiclo) {
     Resultado r = ejecuta("--producto conduccion --temperatura-inicial 60C");
     ASSERT_EQ(r.estado, 0) << r.salida;
     const size_t ciclo = r.salida.find("Ciclo del autoclave");
-    const size_t producto = r.salida.find("Producto: conduccion, cilindro de 80.96 x 111.12 mm");
+    const size_t producto = r.salida.find("Producto: conducción, cilindro de 80.96 x 111.12 mm");
     ASSERT_NE(ciclo, std::string::npos) << r.salida;
     ASSERT_NE(producto, std::string::npos) << r.salida;
     EXPECT_LT(ciclo, producto);
-    for (const char* texto : {"fh 59.11 min, jh 2.040", "Temperatura inicial 140.00 ºF", "Proceso", "Total",
-                              "Temperatura final del punto frio:", "Tiempo de proceso necesario para F0 3 min: "})
+    for (const char* texto : {"fh 59.11 min, jh 2.040", "Temperatura inicial 140.00 °F", "Proceso", "Total",
+                              "Temperatura final del punto frío:", "Tiempo de proceso necesario para F0 3 min: "})
         EXPECT_NE(r.salida.find(texto, producto), std::string::npos) << texto << "\n" << r.salida;
+    // The stage names as the reader spells them, their figures in one column
+    // whatever the bytes of an accent.
+    const size_t venteo = r.salida.find("\nVenteo ", producto);
+    const size_t estabiliza = r.salida.find("\nEstabilización ", producto);
+    ASSERT_NE(venteo, std::string::npos) << r.salida;
+    ASSERT_NE(estabiliza, std::string::npos) << r.salida;
+    EXPECT_EQ(r.salida.find("Estabilizacion", producto), std::string::npos) << r.salida;
+    EXPECT_EQ(r.salida.find('\n', venteo + 1) - venteo, r.salida.find('\n', estabiliza + 1) - estabiliza - 1)
+        << r.salida;
     Resultado grande = ejecuta("--producto conduccion --diametro 400 --altura 400 --difusividad 0.5e-7 "
                                "--temperatura-inicial 32F --f0-objetivo 60");
     EXPECT_NE(grande.salida.find("no se alcanza en 600 min"), std::string::npos) << grande.salida;
@@ -127,6 +136,8 @@ TEST(ProductoCli, ElPdfGanaLaPaginaDelProducto) {
     for (const char* e : {"Producto: punto frío y tiempo de proceso", "convección (producto agitado)", "12.00 min",
                           "140.0 °F", "Tiempo de proceso necesario:", "F0 producto (min)", "Página 3 de 3"})
         EXPECT_NE(texto.find(e), std::string::npos) << "falta \"" << e << "\"";
+    // The stages by their written names on every page, the product's included.
+    EXPECT_EQ(texto.find("Estabilizacion"), std::string::npos);
 }
 
 TEST(ProductoCli, OpcionesEnConflictoOFueraDeRango) {

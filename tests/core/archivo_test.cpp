@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/comun/mensaje_error.h"
 #include "carpeta_datos.h"
 #include "data/archivo.h"
 #include "data/error.h"
@@ -25,14 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using Archivos = prueba::CarpetaDatos;
 
-std::string mensajeDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ErrorEjecucion& e) {
-        return e.what();
-    }
-    return "(sin error)";
-}
+using prueba::mensajeDe;
 
 TEST_F(Archivos, LoQueNoEsUnArchivoNormalSeRechazaSinLeerlo) {
     const fs::path tabla = carpeta_ / "propiedades.txt";

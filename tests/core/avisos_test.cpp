@@ -114,7 +114,7 @@ TEST_F(Avisos, AvisoBajoLaEbullicion) {
         ASSERT_EQ(aviso.has_value(), c.aviso);
         if (c.aviso) {
             EXPECT_NE(aviso->find("por debajo de la de ebullición"), std::string::npos) << *aviso;
-            EXPECT_NE(aviso->find(formatea(est.temp, "###0.00") + " °F"), std::string::npos) << *aviso;
+            EXPECT_NE(aviso->find(formatea(est.temp, fijo(2)) + " °F"), std::string::npos) << *aviso;
         }
     }
 }

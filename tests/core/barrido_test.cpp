@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 
+#include "tests/comun/mensaje_error.h"
 #include "carpeta_datos.h"
 #include "data/error.h"
 #include "model/estudio/barrido.h"
@@ -170,18 +171,18 @@ TEST_F(Barrido, RechazosAntesDeCorrer) {
         AspersoresBarrido aspersores;
         const char* mensaje;
     } casos[] = {
-        {109.99, 200, 1, AspersoresBarrido::Ambos, "inicial del estudio (109.99 ºF) está fuera del intervalo 110-260"},
-        {110, 260.01, 1, AspersoresBarrido::Ambos, "final del estudio (260.01 ºF) está fuera"},
+        {109.99, 200, 1, AspersoresBarrido::Ambos, "inicial del estudio (109.99 °F) está fuera del intervalo 110-260"},
+        {110, 260.01, 1, AspersoresBarrido::Ambos, "final del estudio (260.01 °F) está fuera"},
         {nan, 200, 1, AspersoresBarrido::Ambos, "fuera del intervalo"},
         {110, 200, 0, AspersoresBarrido::Ambos, "debe ser un número positivo"},
         {110, 200, -1, AspersoresBarrido::Ambos, "debe ser un número positivo"},
         {110, 200, nan, AspersoresBarrido::Ambos, "debe ser un número positivo"},
-        {200, 150, 1, AspersoresBarrido::Ambos, "(200 ºF) es mayor que la final (150 ºF)"},
+        {200, 150, 1, AspersoresBarrido::Ambos, "(200 °F) es mayor que la final (150 °F)"},
         // Bounds printed as given: never "219 es mayor que 219".
-        {219.0000001, 219, 1, AspersoresBarrido::Ambos, "(219.0000001 ºF) es mayor que la final (219 ºF)"},
-        {110, 260.0000001, 1, AspersoresBarrido::Ambos, "final del estudio (260.0000001 ºF) está fuera"},
+        {219.0000001, 219, 1, AspersoresBarrido::Ambos, "(219.0000001 °F) es mayor que la final (219 °F)"},
+        {110, 260.0000001, 1, AspersoresBarrido::Ambos, "final del estudio (260.0000001 °F) está fuera"},
         // Steps that cannot give distinct temperatures at the 6 decimals written.
-        {218, 219, 1e-7, AspersoresBarrido::Abiertos, "(1E-07 ºF) no da temperaturas distintas con 6 decimales"},
+        {218, 219, 1e-7, AspersoresBarrido::Abiertos, "(1E-07 °F) no da temperaturas distintas con 6 decimales"},
         {218, 218.00001, 9e-7, AspersoresBarrido::Abiertos, "no da temperaturas distintas"},
         {110, 260, 0.0001, AspersoresBarrido::Abiertos, "tendría 1500001 corridas; el máximo es 1000000"},
         // 500001 temperatures are fine alone, not with both states.
@@ -197,12 +198,7 @@ TEST_F(Barrido, RechazosAntesDeCorrer) {
         int llamadas = 0;
         ControlBarrido control;
         control.progreso = [&](size_t, size_t) { ++llamadas; };
-        try {
-            barrido(p, control);
-            ADD_FAILURE() << "no refusal";
-        } catch (const BarridoNoValido& e) {
-            EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
-        }
+        prueba::esperaError<BarridoNoValido>([&] { barrido(p, control); }, c.mensaje);
         EXPECT_EQ(llamadas, 0);
     }
     // One million runs is the limit itself.
@@ -230,17 +226,8 @@ TEST_F(Barrido, AmbienteFueraDeRangoRechazaSinPreguntar) {
         p.unidadAmbiente = c.unidadAmbiente;
         p.textoPresion = c.presion;
         p.unidadPresion = c.unidadPresion;
-        for (auto intento : {0, 1}) {
-            try {
-                if (intento == 0)
-                    compruebaBarrido(p);
-                else
-                    barrido(p);
-                ADD_FAILURE() << "no refusal";
-            } catch (const BarridoNoValido& e) {
-                EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
-            }
-        }
+        prueba::esperaError<BarridoNoValido>([&] { compruebaBarrido(p); }, c.mensaje);
+        prueba::esperaError<BarridoNoValido>([&] { barrido(p); }, c.mensaje);
     }
     ParametrosBarrido valido;
     valido.textoAmbiente = "20";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/comun/mensaje_error.h"
 #include "data/carpeta.h"
 #include "data/error.h"
 #include "data/propiedad.h"
@@ -48,14 +49,7 @@ protected:
         fs::create_directories(archivo.parent_path());
         std::ofstream(archivo, std::ios::binary) << texto;
     }
-    static std::string mensajeDe(auto&& f) {
-        try {
-            f();
-        } catch (const ErrorEjecucion& e) {
-            return e.what();
-        }
-        return "(sin error)";
-    }
+    static std::string mensajeDe(auto&& f) { return prueba::mensajeDe(f); }
 };
 
 TEST_F(CarpetaInstalada, SoloUnaCarpetaSinNingunArchivoDeDatosPasaALaInstalada) {

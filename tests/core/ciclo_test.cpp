@@ -6,7 +6,9 @@
 #include <sstream>
 #include <numbers>
 
+#include "tests/comun/mensaje_error.h"
 #include "carpeta_datos.h"
+#include "data/conversiones.h"
 #include "data/error.h"
 #include "data/propiedad.h"
 #include "model/simulacion/carga.h"
@@ -80,7 +82,7 @@ TEST(Ciclo, EjemploResueltoEtapasYLetalidad) {
 
     // Venting starts at the ambient 84.2 °F and ends at the boiling point at
     // the corrected barometer (about 13.3 psia, near 207 °F).
-    const float pbar = static_cast<float>(est.prescorr * kMmHgAPsiCorregida);
+    const float pbar = static_cast<float>(est.prescorr * kMmHgAPsiCorta);
     const TramoCiclo& venteo = tramo(c, EtapaCiclo::Venteo);
     EXPECT_FLOAT_EQ(*venteo.temperaturaInicio, 84.2f);
     EXPECT_NEAR(*venteo.temperaturaFin, 207, 2);
@@ -111,7 +113,7 @@ TEST(Ciclo, EjemploResueltoEtapasYLetalidad) {
 TEST(Ciclo, PuntosPresionesYNivel) {
     const EstadoSim est = corrida();
     const Ciclo c = calculaCiclo(est, true, OpcionesCiclo{});
-    const float pbar = static_cast<float>(est.prescorr * kMmHgAPsiCorregida);
+    const float pbar = static_cast<float>(est.prescorr * kMmHgAPsiCorta);
 
     size_t k = 0;
     float f0Previo = 0;
@@ -233,16 +235,13 @@ TEST(Ciclo, OpcionesFueraDeRango) {
         OpcionesCiclo o;
         const char* rango;
     } casos[] = {{{-0.1f, 250, 18}, "de 0 a 600 min"}, {{600.1f, 250, 18}, "de 0 a 600 min"},
-                 {{NAN, 250, 18}, "de 0 a 600 min"},   {{20, 149.9f, 18}, "de 150 a 300 ºF"},
-                 {{20, 301, 18}, "de 150 a 300 ºF"},   {{20, 250, 4.9f}, "de 5 a 100 ºF"},
-                 {{20, 250, 0}, "de 5 a 100 ºF"},      {{20, 250, 100.5f}, "de 5 a 100 ºF"}};
+                 {{NAN, 250, 18}, "de 0 a 600 min"},   {{20, 149.9f, 18}, "de 150 a 300 °F"},
+                 {{20, 301, 18}, "de 150 a 300 °F"},   {{20, 250, 4.9f}, "de 5 a 100 °F"},
+                 {{20, 250, 0}, "de 5 a 100 °F"},      {{20, 250, 100.5f}, "de 5 a 100 °F"}};
     for (const auto& caso : casos) {
-        try {
-            calculaCiclo(est, true, caso.o);
-            ADD_FAILURE() << "aceptó " << caso.o.tiempoProcesoMin << " " << caso.o.trefF << " " << caso.o.zF;
-        } catch (const ErrorEjecucion& e) {
-            EXPECT_NE(std::string(e.what()).find(caso.rango), std::string::npos) << e.what();
-        }
+        SCOPED_TRACE(std::to_string(caso.o.tiempoProcesoMin) + " " + std::to_string(caso.o.trefF) + " " +
+                     std::to_string(caso.o.zF));
+        prueba::esperaError([&] { calculaCiclo(est, true, caso.o); }, caso.rango);
     }
     // A state that no run has completed has no cycle.
     EXPECT_THROW(calculaCiclo(EstadoSim{}, true, OpcionesCiclo{}), ErrorEjecucion);
@@ -252,12 +251,7 @@ class CicloTabla : public prueba::CarpetaDatos {};
 
 // The cycle of `est` is refused with an error that names the steam table.
 void rechazaNombrandoLaTabla(const EstadoSim& est) {
-    try {
-        calculaCiclo(est, true, OpcionesCiclo{});
-        ADD_FAILURE() << "sin error";
-    } catch (const ErrorEjecucion& e) {
-        EXPECT_NE(std::string(e.what()).find("propiedades.txt"), std::string::npos) << e.what();
-    }
+    prueba::esperaError([&] { calculaCiclo(est, true, OpcionesCiclo{}); }, "propiedades.txt");
 }
 
 TEST_F(CicloTabla, TablaQueNoLlegaALasTemperaturasDelCiclo) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/comun/mensaje_error.h"
 #include "carpeta_datos.h"
 #include "data/error.h"
 #include "model/simulacion/coefconvectivo.h"
@@ -52,12 +53,7 @@ TEST_F(CoefConvectivo, FueraDeLaTabla) {
     escribeArchivo("Propiedades del aire.txt", aire(1e6));
     EXPECT_THROW(coefconvectivo(-20, -10), ErrorEjecucion);  // film temperature below the first row
     borraArchivo("Propiedades del aire.txt");
-    try {
-        coefconvectivo(180, 84);
-        FAIL();
-    } catch (const ErrorEjecucion& e) {
-        EXPECT_NE(std::string(e.what()).find("Propiedades del aire.txt"), std::string::npos);
-    }
+    prueba::esperaError([] { coefconvectivo(180, 84); }, "Propiedades del aire.txt");
 }
 
 TEST_F(CoefConvectivo, TablaDistribuida) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/comun/mensaje_error.h"
 #include "carpeta_datos.h"
 #include "model/simulacion/correcion.h"
 #include "data/error.h"
@@ -79,12 +80,7 @@ TEST_F(Correcion, CancelarOArchivoAusente) {
     // A missing table is reported before any dialog.
     borraArchivo("latitud.txt");
     op.dialogos.clear();
-    try {
-        correcion(op, p, t);
-        FAIL();
-    } catch (const ErrorEjecucion& e) {
-        EXPECT_NE(std::string(e.what()).find("latitud.txt"), std::string::npos);
-    }
+    prueba::esperaError([&] { correcion(op, p, t); }, "latitud.txt");
     EXPECT_TRUE(op.dialogos.empty());
 }
 

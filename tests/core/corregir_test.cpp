@@ -43,7 +43,7 @@ TEST_F(CorregirPresion, UnidadesDeLasCajas) {
         EXPECT_EQ(est.tempamb, static_cast<float>(c.celsius * 1.8 + 32));
         EXPECT_EQ(op.cajas["Text3"], textoDefecto(c.celsius));
         EXPECT_EQ(op.cajas["Text4"], textoDefecto(c.mmHg));
-        EXPECT_EQ(op.cajas["Text15"], formatea(est.prescorr, "###0.00"));
+        EXPECT_EQ(op.cajas["Text15"], formatea(est.prescorr, fijo(2)));
         // Boxes and lists agree afterwards: °C, mmHg, and Text15 in mmHg.
         EXPECT_EQ(op.listas["Combo3"], 0);
         EXPECT_EQ(op.listas["Combo4"], 0);

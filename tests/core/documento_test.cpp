@@ -42,7 +42,7 @@ public:
     }
 };
 
-TEST_F(Documento_, InputsAsEnteredWithUnitsSprinklersAndHeatOption) {
+TEST_F(Documento_, EntradasComoSeEscribieronConUnidadesAspersoresYCalores) {
     entrada = {"104,5", 0, "300", 1, "13.6", 1, false};
     est.ros = 0;
     const Documento d = documentoInforme(est, entrada, vistas(), prueba::cicloAMano(), "13/12/2026 10:15:00");
@@ -63,7 +63,7 @@ TEST_F(Documento_, InputsAsEnteredWithUnitsSprinklersAndHeatOption) {
               "Correlacion-Ecuaciones");
 }
 
-TEST_F(Documento_, EveryResultCarriesTheDigitsOfItsBoxAfterTheRun) {
+TEST_F(Documento_, CadaResultadoLlevaLasCifrasDeSuCaja) {
     const Documento d = documentoInforme(est, entrada, vistas(), prueba::cicloAMano(), "");
     int filas = 0;
     for (const SeccionDocumento& s : d.etapas)
@@ -85,7 +85,7 @@ TEST_F(Documento_, EveryResultCarriesTheDigitsOfItsBoxAfterTheRun) {
     EXPECT_EQ(fila(d, "Presión barométrica corregida").valor, conversion(est, "Combo15", 0)->texto);
 }
 
-TEST_F(Documento_, AnotherUnitChosenShowsBothWithTheBoxDigits) {
+TEST_F(Documento_, OtraUnidadElegidaMuestraAmbasConLasCifrasDeLaCaja) {
     struct Caso {
         const char* lista;
         int indice;
@@ -118,7 +118,7 @@ TEST_F(Documento_, AnotherUnitChosenShowsBothWithTheBoxDigits) {
     EXPECT_TRUE(sola.valorElegido.empty());
 }
 
-TEST_F(Documento_, AUnitIndexNoListHasIsAnError) {
+TEST_F(Documento_, UnidadQueLaListaNoTieneEsError) {
     VistasCajas v = vistas();
     v["Combo1"] = {7, std::nullopt};
     EXPECT_THROW(documentoInforme(est, entrada, v, prueba::cicloAMano(), ""), ErrorEjecucion);
@@ -126,7 +126,7 @@ TEST_F(Documento_, AUnitIndexNoListHasIsAnError) {
     EXPECT_THROW(documentoInforme(est, entrada, {}, prueba::cicloAMano(), ""), ErrorEjecucion);
 }
 
-TEST_F(Documento_, LethalityByStageWithTotalParametersAndNotes) {
+TEST_F(Documento_, LetalidadPorEtapaConTotalParametrosYNotas) {
     const Documento d = documentoInforme(est, entrada, {}, prueba::cicloAMano(), "");
     ASSERT_EQ(d.f0.size(), 5u);
     const FilaF0 esperadas[] = {{"Venteo", "0.00", "1.54", "0.0020"},

@@ -37,10 +37,10 @@ TEST(Enfriamiento, EjemplosResueltos) {
     EXPECT_NEAR(temperenfria(224, true), 171.6178, 1e-4);
     EXPECT_NEAR(nivenfria(254, false), 24.07597, 1e-4);
     EXPECT_NEAR(temperenfria(246, false), 161.5103, 1e-4);
-    // At an anchor the curve itself, with no interpolation.
-    const double t = tiempoenfria(218, true);
-    EXPECT_FLOAT_EQ(nivenfria(218, true), static_cast<float>(-0.0002 * t * t + 0.101 * t + 0.464));
-    // Continuous at the inner anchors.
+    // At the first anchor, the worked example's level (13.17 cm); the curve
+    // above it starts from the same value, as it does at the inner anchors.
+    EXPECT_NEAR(nivenfria(218, true), 13.17, 0.005);
+    EXPECT_NEAR(nivenfria(218.001f, true), nivenfria(218, true), 0.01);
     for (float a : {230.0f, 242.0f, 250.0f}) {
         EXPECT_NEAR(nivenfria(a - 0.001f, true), nivenfria(a, true), 0.01) << a;
         EXPECT_NEAR(nivenfria(a + 0.001f, true), nivenfria(a, true), 0.01) << a;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/comun/mensaje_error.h"
 #include "carpeta_datos.h"
 #include "data/error.h"
 #include "model/simulacion/carga.h"
@@ -65,12 +66,7 @@ TEST_F(Carga, AyudasLeidasEnteras) {
     EXPECT_EQ(e.tventeo, Valor(92.5));
 
     borraArchivo("ayudaProg.txt");
-    try {
-        cargaEstado(e, carpeta_.string());
-        FAIL();
-    } catch (const ErrorEjecucion& err) {
-        EXPECT_NE(std::string(err.what()).find("ayudaProg.txt"), std::string::npos);
-    }
+    prueba::esperaError([&] { cargaEstado(e, carpeta_.string()); }, "ayudaProg.txt");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "tests/comun/mensaje_error.h"
 #include "data/cp1252.h"
 #include "data/error.h"
 #include "data/numeros.h"
@@ -13,17 +14,17 @@ namespace {
 TEST(Numeros, PatronesDeFormato) {
     struct Caso {
         double x;
-        const char* patron;
+        Formato formato;
         const char* texto;
     } casos[] = {
-        {311.48639, "###0.00", "311.49"},      {92.5, "###0.00", "92.50"},
-        {0.00492, "###0.000000", "0.004920"},  {4.4613, "###0.0000", "4.4613"},
-        {-17.7777, "###0.00", "-17.78"},       {12345.678, "###0.00", "12345.68"},
-        {0.5, "###0.0000000", "0.5000000"},    {1.0 / 3, "###0.00000000", "0.33333333"},
-        {92.5 / 3600, "0.00E+00", "2.57E-02"}, {93.32289, "0.00E+00", "9.33E+01"},
-        {-0.001, "###0.00", "0.00"},           {0, "0.00E+00", "0.00E+00"},
+        {311.48639, fijo(2), "311.49"},      {92.5, fijo(2), "92.50"},
+        {0.00492, fijo(6), "0.004920"},  {4.4613, fijo(4), "4.4613"},
+        {-17.7777, fijo(2), "-17.78"},       {12345.678, fijo(2), "12345.68"},
+        {0.5, fijo(7), "0.5000000"},    {1.0 / 3, fijo(8), "0.33333333"},
+        {92.5 / 3600, cientifico(2), "2.57E-02"}, {93.32289, cientifico(2), "9.33E+01"},
+        {-0.001, fijo(2), "0.00"},           {0, cientifico(2), "0.00E+00"},            {123456, cientifico(4), "1.2346E+05"},
     };
-    for (const auto& c : casos) EXPECT_EQ(formatea(c.x, c.patron), c.texto) << c.x << " " << c.patron;
+    for (const auto& c : casos) EXPECT_EQ(formatea(c.x, c.formato), c.texto) << c.x << " " << c.formato.decimales;
 }
 
 TEST(Numeros, TextoPorDefecto) {
@@ -53,12 +54,7 @@ TEST(Numeros, LecturaDeTextos) {
 }
 
 TEST(Numeros, ErroresQueNombranElValor) {
-    try {
-        leeSingle("abc", "Text1");
-        FAIL();
-    } catch (const ErrorEjecucion& e) {
-        EXPECT_NE(std::string(e.what()).find("\"abc\" de Text1"), std::string::npos) << e.what();
-    }
+    prueba::esperaError([] { leeSingle("abc", "Text1"); }, "\"abc\" de Text1");
     EXPECT_THROW(leeSingle("1e39", "Text1"), ErrorEjecucion);
     EXPECT_THROW(guarda(1e39, "x"), ErrorEjecucion);
     EXPECT_THROW(guarda(std::nan(""), "x"), ErrorEjecucion);

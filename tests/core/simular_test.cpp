@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "tests/comun/mensaje_error.h"
 #include "carpeta_datos.h"
 #include "model/simulacion/correcion.h"
 #include "data/error.h"
@@ -68,8 +69,8 @@ TEST_F(Simular, EjemploResuelto) {
     EXPECT_EQ(l[19], "Temperatura interna final: 152.6316 ºF");
 
     // Heat figures agree with what the boxes show.
-    EXPECT_EQ(op.cajas["Text9"], formatea(est.calorAmbiente.numero(), "###0.0000"));
-    EXPECT_EQ(op.cajas["Text11"], formatea(est.caloraprove, "###0.0000"));
+    EXPECT_EQ(op.cajas["Text9"], formatea(est.calorAmbiente.numero(), fijo(4)));
+    EXPECT_EQ(op.cajas["Text11"], formatea(est.caloraprove, fijo(4)));
     EXPECT_GT(est.calorAmbiente.numero(), 0);
     EXPECT_GT(est.caloraprove, 0);
 }
@@ -110,7 +111,7 @@ TEST_F(Simular, TemperaturaDelRegistrador) {
         EstadoSim e = est;
         ASSERT_TRUE(simular(e, o)) << c.texto;
         EXPECT_EQ(e.temp, c.temp) << c.texto;
-        EXPECT_EQ(o.cajas["Text1"], formatea(c.temp, "###0.00")) << c.texto;
+        EXPECT_EQ(o.cajas["Text1"], formatea(c.temp, fijo(2))) << c.texto;
         EXPECT_EQ(o.listas["Combo5"], 2) << c.texto;
         EXPECT_EQ(o.dialogos.size(), 2 * c.respuestas.size()) << c.texto;
         if (!c.respuestas.empty()) {
@@ -222,12 +223,7 @@ TEST_F(Simular, FallosNoCambianNada) {
         auto cajas = o.cajas;
         auto listas = o.listas;
         if (c.mensaje) {
-            try {
-                simular(est, o);
-                ADD_FAILURE() << "no error";
-            } catch (const ErrorEjecucion& e) {
-                EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
-            }
+            prueba::esperaError([&] { simular(est, o); }, c.mensaje);
         } else {
             EXPECT_FALSE(simular(est, o));
         }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tests/comun/mensaje_error.h"
 #include "carpeta_datos.h"
 #include "data/error.h"
 #include "data/interpola.h"
@@ -13,14 +14,7 @@ namespace {
 
 using prueba::CarpetaDatos;
 
-std::string mensajeDe(auto&& f) {
-    try {
-        f();
-    } catch (const ErrorEjecucion& e) {
-        return e.what();
-    }
-    return "(sin error)";
-}
+using prueba::mensajeDe;
 
 TEST(Interpola, RectaPorDosPuntos) {
     EXPECT_EQ(interpola(218, 230, 12.18811f, 12.34127f, 218), 12.18811f);
@@ -38,14 +32,17 @@ TEST(Interpola, RectaPorDosPuntos) {
 using LectorTablas = CarpetaDatos;
 
 TEST_F(LectorTablas, FormasSanasDeEscribirUnaTabla) {
-    // CR LF or LF, blanks and tabs around the numbers or alone between them,
-    // blank lines, signs, exponents and a last line without its line end all
-    // read the same.
+    // CR LF, LF or CR alone, blanks and tabs around the numbers or alone
+    // between them, blank lines, signs, exponents, a last line without its
+    // line end, a UTF-8 byte-order mark before and DOS end-of-file marks
+    // (Ctrl-Z) after all read the same.
     const std::vector<float> esperado = {1, 2.5f, -3, 40, 5, 6, 7, 8, 0.9f};
     for (const char* contenido : {"1,2.5,-3\n40,5,6\n7,8,0.9\n", "1,2.5,-3\r\n40,5,6\r\n7,8,0.9\r\n",
                                   "1,2.5,-3\n40,5,6\n7,8,0.9", " 1 ,\t2.5, -3 \r\n\r\n4e1,5.,+6\n\n7,8,.9\n\n",
                                   "1,2.50,-3.0\r\n4.0E+01,5,6\n7,8,9e-1\r\n   \r\n",
-                                  "1 2.5 -3\n40\t5\t6\n 7, 8  0.9\n"}) {
+                                  "1 2.5 -3\n40\t5\t6\n 7, 8  0.9\n", "1,2.5,-3\r40,5,6\r7,8,0.9\r",
+                                  "\xEF\xBB\xBF" "1,2.5,-3\r\n40,5,6\r\n7,8,0.9\r\n\x1a",
+                                  "\xEF\xBB\xBF" "1,2.5,-3\n40,5,6\n7,8,0.9\x1a\x1a"}) {
         escribeArchivo("t.txt", contenido);
         Tabla t = leeTabla("t.txt", 3, 3);
         EXPECT_EQ(t.datos, esperado) << contenido;
@@ -53,6 +50,9 @@ TEST_F(LectorTablas, FormasSanasDeEscribirUnaTabla) {
     }
     // Each row remembers its line, for the messages of the checks that follow.
     escribeArchivo("t.txt", "\n1,2,3\n\n4,5,6\n");
+    EXPECT_EQ(leeTabla("t.txt", 2, 3).lineas, (std::vector<int>{2, 4}));
+    // Lone CRs count lines as LFs do; CR LF is one line end.
+    escribeArchivo("t.txt", "\r1,2,3\r\r\n4,5,6\r");
     EXPECT_EQ(leeTabla("t.txt", 2, 3).lineas, (std::vector<int>{2, 4}));
 }
 
@@ -83,17 +83,22 @@ TEST_F(LectorTablas, TablaDanadaNombraArchivoLineaYFallo) {
         {"1,2 x,3\n4,5,6\n7,8,9\n", "\"x\""},
         {"1,2e,3\n4,5,6\n7,8,9\n", "\"2e\""},
         {"1,.,3\n4,5,6\n7,8,9\n", "\".\""},
-        {"1,2\r5,3\n4,5,6\n7,8,9\n", "línea 1"},  // a lone CR is no line end
+        {"1,2\r5,3\n4,5,6\n7,8,9\n", "línea 1: la fila tiene 2 números"},  // a lone CR ends a line
+        {"1,2,3\r4,x,6\r7,8,9\r", "t.txt\", línea 2"},
+        // A mark where it is no mark, or any control character, is named by its code.
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" "1,2,3\n4,5,6\n7,8,9\n", "línea 1"},
+        {"1,2,3\n4,5\x1a,6\n7,8,9\n", "\"5<0x1A>\" en el archivo"},
+        {"1,2,3\n4,5,6\x01\n7,8,9\n", "\"6<0x01>\" en el archivo"},
         {"1,1e39,3\n4,5,6\n7,8,9\n", "precisión simple \"1e39\""},
         {"1,-1e39,3\n4,5,6\n7,8,9\n", "precisión simple"},
         {"1,1e-60,3\n4,5,6\n7,8,9\n", "precisión simple"},
-        {"1,2,3\n4,5,6\n7,8,9\x1a", "\"9\x1a\""},
     };
     for (const auto& c : casos) {
         escribeArchivo("t.txt", c.contenido);
         std::string m = mensajeDe([] { leeTabla("t.txt", 3, 3); });
         EXPECT_NE(m.find(c.mensaje), std::string::npos) << c.contenido << " -> " << m;
         EXPECT_NE(m.find("t.txt"), std::string::npos) << m;
+        EXPECT_EQ(m.find_first_of("\r\x01\x1a"), std::string::npos) << m;
     }
     EXPECT_NE(mensajeDe([] { leeTabla("no-existe.txt", 1, 1); }).find("no-existe.txt"), std::string::npos);
 }

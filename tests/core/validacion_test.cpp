@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/comun/mensaje_error.h"
 #include "carpeta_datos.h"
 #include "model/simulacion/correcion.h"
 #include "data/error.h"
@@ -52,7 +53,7 @@ public:
 };
 
 std::string usa(const std::string& archivo) {
-    try {
+    return prueba::mensajeDe([&] {
         if (archivo == "propiedades.txt") {
             propiedad(218, 0, 1);
         } else if (archivo == "Propiedades del aire.txt") {
@@ -62,10 +63,7 @@ std::string usa(const std::string& archivo) {
             float p = 700, t = 29;
             correcion(op, p, t);
         }
-    } catch (const ErrorEjecucion& e) {
-        return e.what();
-    }
-    return "(sin error)";
+    });
 }
 
 TEST_F(Validacion, TablasDanadasSeRechazan) {

@@ -50,7 +50,7 @@ public:
     }
 };
 
-TEST_F(Pdf, TextHoldsInputsEveryResultStagesAndF0) {
+TEST_F(Pdf, TextoConEntradasResultadosEtapasYF0) {
     ASSERT_EQ(escribePdf(doc, QString::fromStdString(ruta.string())), QString());
     const std::string texto = prueba_pdf::texto(ruta.string());
     std::vector<std::string> esperados = {doc.titulo, "13/12/2026 09:30:00", "Página 1 de 2", "Página 2 de 2",
@@ -80,7 +80,7 @@ TEST_F(Pdf, TextHoldsInputsEveryResultStagesAndF0) {
     EXPECT_NE(texto.find(" ft"), std::string::npos);
 }
 
-TEST_F(Pdf, TwoPagesOnTheLocalesPaperFontsEmbeddedChartAsVectors) {
+TEST_F(Pdf, DosPaginasEnElPapelLocalLetrasIncrustadasGraficaVectorial) {
     ASSERT_EQ(escribePdf(doc, QString::fromStdString(ruta.string())), QString());
     EXPECT_EQ(prueba_pdf::paginas(ruta.string()), 2);
     EXPECT_NE(prueba_pdf::info(ruta.string()).find("(A4)"), std::string::npos) << prueba_pdf::info(ruta.string());
@@ -107,7 +107,7 @@ TEST_F(Pdf, TwoPagesOnTheLocalesPaperFontsEmbeddedChartAsVectors) {
         << prueba_pdf::info(ruta.string());
 }
 
-TEST_F(Pdf, AFailedWriteSaysWhyAndLeavesNothing) {
+TEST_F(Pdf, EscrituraFallidaDicePorQueYNoDejaNada) {
     escribeArchivo("un_archivo", "x");
     fs::create_directories(carpeta_ / "una_carpeta");
     const std::vector<std::string> antes = archivos();
@@ -119,7 +119,7 @@ TEST_F(Pdf, AFailedWriteSaysWhyAndLeavesNothing) {
     }
 }
 
-TEST_F(Pdf, AnEarlierFileIsReplacedWhole) {
+TEST_F(Pdf, UnArchivoAnteriorSeReemplazaEntero) {
     escribeArchivo("Resultados.pdf", std::string(100000, 'x'));
     ASSERT_EQ(escribePdf(doc, QString::fromStdString(ruta.string())), QString());
     std::ifstream f(ruta, std::ios::binary);

@@ -17,6 +17,7 @@
 
 #include "ui/principal/form1.h"
 #include "ui/comun/interaccion.h"
+#include "ui/principal/interaccionqt.h"
 
 // Readable failures.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -84,7 +84,7 @@ double diferencia(const QImage& a, const QImage& b) {
 
 using Teclado = PruebaUi;
 
-TEST_F(Teclado, EnterPressesTheFocusedButtonOfTheMainWindow) {
+TEST_F(Teclado, IntroPulsaElBotonConFocoDeLaPrincipal) {
     struct Caso {
         const char* boton;
         Qt::Key tecla;
@@ -110,7 +110,7 @@ TEST_F(Teclado, EnterPressesTheFocusedButtonOfTheMainWindow) {
     }
 }
 
-TEST_F(Teclado, EnterWithAModifierOrInAValueBoxPressesNothing) {
+TEST_F(Teclado, IntroConModificadorOEnUnaCajaNoPulsaNada) {
     abre();
     // Ctrl+Enter on "Simular" is not Enter.
     tecleaEn(hijo<QWidget>(q("Command2")), Qt::Key_Return, Qt::ControlModifier);
@@ -128,7 +128,7 @@ TEST_F(Teclado, EnterWithAModifierOrInAValueBoxPressesNothing) {
     EXPECT_TRUE(guion_.mensajes.empty());
 }
 
-TEST_F(Teclado, EnterInTheOptionsAndHelpWindows) {
+TEST_F(Teclado, IntroEnOpcionesYAyudas) {
     abre();
     // Options: Enter on "Solamente Correlaciones", then on "Aceptar".
     form_->findChild<QAction*>(q("mnuop"))->trigger();
@@ -157,7 +157,7 @@ TEST_F(Teclado, EnterInTheOptionsAndHelpWindows) {
     }
 }
 
-TEST_F(Teclado, EnterClosesTheStartWindowFromItsFocusedButton) {
+TEST_F(Teclado, IntroCierraElInicioDesdeSuBotonConFoco) {
     vigilante_.permitidos.insert(q("ini"));
     bool visto = false;
     QTimer::singleShot(0, [&] {
@@ -181,7 +181,7 @@ TEST_F(Teclado, EnterClosesTheStartWindowFromItsFocusedButton) {
 
 // ---------------------------------------------------------------- Tab
 
-TEST_F(Teclado, TabFollowsTheReadingOrderAndReachesEveryInput) {
+TEST_F(Teclado, TabSigueElOrdenDeLecturaYLlegaATodo) {
     abre();
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
@@ -246,7 +246,7 @@ TEST_F(Teclado, TabFollowsTheReadingOrderAndReachesEveryInput) {
 }
 
 // Walking the window with Tab, each control looks different while it has the focus.
-TEST_F(Teclado, TheFocusedControlLooksFocused) {
+TEST_F(Teclado, ElFocoSeVe) {
     abre();
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
@@ -265,7 +265,7 @@ TEST_F(Teclado, TheFocusedControlLooksFocused) {
 }
 
 // The chart and study windows: Tab in reading order, Enter on their buttons.
-TEST_F(Teclado, TheChartAndStudyWindowsFromTheKeyboard) {
+TEST_F(Teclado, GraficaYEstudioConElTeclado) {
     abre();
     clic(q("Command2"));
     // The names of the controls Tab visits from `primero` until it comes back;
@@ -335,7 +335,7 @@ TEST_F(Teclado, TheChartAndStudyWindowsFromTheKeyboard) {
 
 using Accesibilidad = PruebaUi;
 
-TEST_F(Accesibilidad, BoxesAndListsAreNamedAfterTheirLabelAndFrame) {
+TEST_F(Accesibilidad, CajasYListasNombradasPorSuEtiquetaYSuMarco) {
     abre();
     struct Caso {
         const char* caja;
@@ -395,7 +395,7 @@ TEST_F(Accesibilidad, BoxesAndListsAreNamedAfterTheirLabelAndFrame) {
     EXPECT_EQ(accesible(caja(q("Text8")))->text(QAccessible::Value), q("311.49"));
 }
 
-TEST_F(Accesibilidad, StagePicturesAndFramesSayWhichStage) {
+TEST_F(Accesibilidad, DibujosYMarcosDicenSuEtapa) {
     abre();
     const std::tuple<const char*, const char*, const char*, const char*> casos[] = {
         {"Image1", "Frame4", "venteo", "válvula de venteo"},
@@ -412,7 +412,7 @@ TEST_F(Accesibilidad, StagePicturesAndFramesSayWhichStage) {
     }
 }
 
-TEST_F(Accesibilidad, EveryControlOfEveryWindowHasAName) {
+TEST_F(Accesibilidad, CadaControlDeCadaVentanaTieneNombre) {
     abre();
     clic(q("Command2"));
     for (const char* accion : {"mnuAA", "mnuAP", "mnuop", "mnugraficaciclo", "mnuestudio"})
@@ -492,7 +492,7 @@ protected:
     QPalette anterior_ = QApplication::palette();
 };
 
-TEST_F(Colores, ADarkDesktopLeavesTheMainWindowAsDrawn) {
+TEST_F(Colores, EscritorioOscuroDejaLaPrincipalComoSeDibujo) {
     abre();
     clic(q("Option1_1"));
     clic(q("Command2"));
@@ -520,7 +520,7 @@ TEST_F(Colores, ADarkDesktopLeavesTheMainWindowAsDrawn) {
         << "result figures stay legible";
 }
 
-TEST_F(Colores, TheSmallWindowsFollowTheDesktopAndStayLegible) {
+TEST_F(Colores, VentanasPequenasSiguenAlEscritorioYSeLeen) {
     for (const QPalette& escritorio : {paletaClara(), paletaOscura()}) {
         QApplication::setPalette(escritorio);
         form_.reset();
@@ -551,7 +551,7 @@ TEST_F(Colores, TheSmallWindowsFollowTheDesktopAndStayLegible) {
 
 // The chart and study windows follow the desktop like the small windows; the
 // chart window's warning stays legible on either.
-TEST_F(Colores, TheChartAndStudyWindowsFollowTheDesktopAndStayLegible) {
+TEST_F(Colores, GraficaYEstudioSiguenAlEscritorioYSeLeen) {
     for (const QPalette& escritorio : {paletaClara(), paletaOscura()}) {
         QApplication::setPalette(escritorio);
         form_.reset();
@@ -585,7 +585,7 @@ TEST_F(Colores, TheChartAndStudyWindowsFollowTheDesktopAndStayLegible) {
 
 // ---------------------------------------------------------------- density
 
-TEST(Laminas, SharpAtTwiceTheDensityAndTheSamePicture) {
+TEST(Laminas, NitidasAlDobleDeDensidadYElMismoDibujo) {
     for (const char* nombre : {"venteo", "coccion", "enfriamiento", "inicio"}) {
         SCOPED_TRACE(nombre);
         const QImage jpeg(QStringLiteral(":/imagenes/%1.jpg").arg(q(nombre)));
@@ -612,7 +612,7 @@ TEST(Laminas, SharpAtTwiceTheDensityAndTheSamePicture) {
 using Escala = PruebaUi;
 
 // Also run at QT_SCALE_FACTOR=2 (ctest ui.escala200), where it checks the 2x pictures.
-TEST_F(Escala, PicturesFollowTheScreenDensity) {
+TEST_F(Escala, DibujosSegunLaDensidadDePantalla) {
     abre();
     const double factor = qEnvironmentVariable("QT_SCALE_FACTOR", q("1")).toDouble();
     EXPECT_DOUBLE_EQ(form_->devicePixelRatioF(), factor);

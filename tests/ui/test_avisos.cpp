@@ -13,7 +13,7 @@ QString q(const char* s) { return QString::fromUtf8(s); }
 
 using Avisos = PruebaUi;
 
-TEST_F(Avisos, CoolingBoxesEmptyWithANoteOutsideTheBandInEveryUnit) {
+TEST_F(Avisos, CajasDeEnfriamientoVaciasConNotaFueraDeLaBanda) {
     abre();
     auto* nota = form_->findChild<QLabel*>(q("notaEnfriamiento"));
     ASSERT_TRUE(nota);
@@ -45,7 +45,7 @@ TEST_F(Avisos, CoolingBoxesEmptyWithANoteOutsideTheBandInEveryUnit) {
     revisaRecortes(form_.get(), "con la nota del enfriamiento");
 }
 
-TEST_F(Avisos, BelowBoilingTheWindowSaysSo) {
+TEST_F(Avisos, BajoLaEbullicionLaVentanaLoDice) {
     abre();
     auto* aviso = form_->findChild<QLabel*>(q("avisoEbullicion"));
     ASSERT_TRUE(aviso);

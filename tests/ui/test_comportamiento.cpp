@@ -21,7 +21,7 @@ QString q(const char* s) { return QString::fromUtf8(s); }
 using Comportamiento = PruebaUi;
 
 // Each "Ver" item and "Opciones" bring their window back whatever state the operator left it in.
-TEST_F(Comportamiento, MenuItemsRestoreAMinimisedOrHiddenWindow) {
+TEST_F(Comportamiento, MenusRestauranUnaVentanaMinimizadaUOculta) {
     abre();
     clic(q("Command2"));
     const struct {
@@ -48,7 +48,7 @@ TEST_F(Comportamiento, MenuItemsRestoreAMinimisedOrHiddenWindow) {
 }
 
 // The windows that open larger than the screen fit in its free area.
-TEST_F(Comportamiento, NewWindowsOpenWhollyOnScreen) {
+TEST_F(Comportamiento, VentanasNuevasSeAbrenEnterasEnPantalla) {
     abre();
     clic(q("Command2"));
     const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
@@ -63,7 +63,7 @@ TEST_F(Comportamiento, NewWindowsOpenWhollyOnScreen) {
     }
 }
 
-TEST_F(Comportamiento, TheHelpWindowResizesWithItsText) {
+TEST_F(Comportamiento, LaAyudaCambiaDeTamanoConSuTexto) {
     abre();
     form_->findChild<QAction*>(q("mnuAA"))->trigger();
     QWidget* aa = ventana(q("AA"));
@@ -81,7 +81,7 @@ TEST_F(Comportamiento, TheHelpWindowResizesWithItsText) {
     EXPECT_TRUE(aa->rect().contains(atras->geometry()));
 }
 
-TEST_F(Comportamiento, CtrlSSavesAndCtrlPPrintsOnceThereIsARun) {
+TEST_F(Comportamiento, CtrlSGuardaYCtrlPImprimeTrasUnaCorrida) {
     abre();
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
@@ -97,7 +97,7 @@ TEST_F(Comportamiento, CtrlSSavesAndCtrlPPrintsOnceThereIsARun) {
 }
 
 // "Entrar" has the focus and shows it from the start.
-TEST_F(Comportamiento, EntrarShowsItsFocus) {
+TEST_F(Comportamiento, EntrarMuestraSuFoco) {
     vigilante_.permitidos.insert(q("ini"));
     bool visto = false;
     QTimer::singleShot(0, [&] {

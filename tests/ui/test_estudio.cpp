@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineSeries>
 #include <QProgressBar>
@@ -142,6 +144,22 @@ TEST_F(EstudioUi, CalcularLlenaLaTablaYLaGrafica) {
         }
         EXPECT_EQ(decimales.size(), 1) << c;
     }
+    // At the size it opens at, the table's columns fit without a horizontal
+    // scroll bar, and that size fits a 1280 × 800 screen with its frame and a panel.
+    const QSize inicial = Estudio::tamanoInicial();
+    EXPECT_LE(inicial.width(), 1260);
+    EXPECT_LE(inicial.height(), 740);
+    e->resize(inicial);
+    QApplication::processEvents();
+    ASSERT_EQ(e->size(), inicial);
+    int columnas = 0;
+    for (int c = 0; c < m->columnCount(); ++c) columnas += tabla->horizontalHeader()->sectionSizeHint(c);
+    EXPECT_EQ(tabla->horizontalScrollBar()->maximum(), 0)
+        << "columns " << columnas << " px, shown " << tabla->viewport()->width() << " px";
+    auto* grafica = de<QChartView>(e, "grafica");
+    EXPECT_GE(grafica->height(), 220);
+    EXPECT_GE(grafica->width(), 600);
+    EXPECT_GE(tabla->viewport()->height(), 6 * tabla->verticalHeader()->defaultSectionSize());
     EXPECT_EQ(de<QLabel>(e, "estado")->text(), q("42 corridas"));
     EXPECT_TRUE(de<QPushButton>(e, "exportar")->isEnabled());
 
@@ -171,7 +189,8 @@ TEST_F(EstudioUi, CalcularLlenaLaTablaYLaGrafica) {
         }
         auto ejes = s[0]->attachedAxes();
         ASSERT_EQ(ejes.size(), 2);
-        EXPECT_EQ(ejes[1]->titleText(), resultado->currentText());
+        // The result's name over the chart, its unit on the axis.
+        EXPECT_EQ(q("%1 (%2)").arg(s[0]->chart()->title(), ejes[1]->titleText()), resultado->currentText());
     }
     // The cooling times differ between the states: the two lines are not one.
     resultado->setCurrentIndex(8);
@@ -287,7 +306,7 @@ TEST_F(EstudioUi, ErroresComoMensajesDeEstaVentana) {
         const char* texto;
         const char* mensaje;
     } casos[] = {
-        {"desde", "100", "(100 ºF) está fuera del intervalo 110-260"},
+        {"desde", "100", "(100 °F) está fuera del intervalo 110-260"},
         {"paso", "0", "debe ser un número positivo"},
         {"paso", "dos", "Paso del estudio"},
         {"ambiente", "40", "Introduzca una temperatura valida en ºC. (20-34)"},

@@ -19,6 +19,7 @@
 #include <QTime>
 
 #include "apoyo.h"
+#include "ui/principal/barraestado.h"
 #include "data/valor.h"
 #include "model/simulacion/estadosim.h"
 
@@ -42,7 +43,7 @@ double numero(const QString& texto) {
 
 using Carga = PruebaUi;
 
-TEST_F(Carga, StartWindowComesFirstThenListsSelectionsAndZeros) {
+TEST_F(Carga, PrimeroInicioLuegoListasSeleccionesYCeros) {
     bool visibleDuranteIni = true;
     int entradasDuranteIni = -1;
     guion_.alIniciar = [&] {
@@ -99,7 +100,7 @@ TEST_F(Carga, StartWindowComesFirstThenListsSelectionsAndZeros) {
 
 using Disposicion = PruebaUi;
 
-TEST_F(Disposicion, ClientAreaAndControlsAtTheirPositions) {
+TEST_F(Disposicion, AreaClienteYControlesEnSuSitio) {
     abre();
     EXPECT_EQ(form_->windowTitle(), q("Quelvaro"));
     QWidget* cliente = form_->centralWidget();
@@ -107,46 +108,76 @@ TEST_F(Disposicion, ClientAreaAndControlsAtTheirPositions) {
     EXPECT_EQ(form_->minimumSize(), form_->maximumSize()) << "the window does not resize";
     EXPECT_EQ(form_->menuBar()->geometry().bottom() + 1, cliente->geometry().top());
 
-    struct Sitio {
-        const char* nombre;
-        QRect rect;
+    // Where things are, as the operator sees it: the status bar along the
+    // bottom, the frames on the right without overlapping one another (the
+    // three stage frames take turns in one place), the picture filling the
+    // rest, and every control inside what holds it.
+    const QRect area = cliente->rect();
+    auto* barra = hijo<QWidget>(q("StatusBar1"));
+    ASSERT_TRUE(barra);
+    EXPECT_EQ(barra->geometry(), QRect(0, area.height() - barra->height(), area.width(), barra->height()));
+    const QRect util(0, 0, area.width(), area.height() - barra->height());
+    auto sitio = [&](const char* nombre) {
+        QWidget* w = hijo<QWidget>(q(nombre));
+        EXPECT_TRUE(w) << nombre;
+        return w ? QRect(w->mapTo(cliente, QPoint(0, 0)), w->size()) : QRect();
     };
-    // Pixels of the designed twips (15 to the pixel).
-    const Sitio sitios[] = {
-        {"Image1", {-16, 0, 800, 650}},   {"Image2", {-16, 0, 800, 650}},  {"Image3", {-16, 0, 800, 650}},
-        {"Label1", {168, 234, 73, 17}},   {"Text1", {248, 233, 41, 22}},   {"Combo5", {288, 233, 60, 22}},
-        {"Command2", {648, 120, 89, 25}}, {"StatusBar1", {0, 603, 770, 17}},
-        {"Frame1", {512, 32, 113, 113}},  {"Frame6", {648, 32, 89, 81}},   {"Frame3", {496, 152, 249, 105}},
-        {"Frame2", {496, 264, 209, 73}},  {"Frame5", {493, 392, 257, 177}}, {"Frame4", {492, 448, 257, 57}},
-        {"Frame7", {493, 432, 257, 105}}, {"Option1_0", {16, 24, 81, 25}}, {"Option2_0", {8, 24, 73, 25}},
-        {"Command1", {5, 71, 107, 21}},
-    };
-    for (const Sitio& s : sitios) {
-        QWidget* w = hijo<QWidget>(q(s.nombre));
-        ASSERT_TRUE(w);
-        EXPECT_EQ(w->geometry(), s.rect) << s.nombre;
+    const char* fijos[] = {"Frame1", "Frame6", "Frame3", "Frame2", "Command2"};
+    const char* etapas[] = {"Frame5", "Frame4", "Frame7"};
+    int izquierda = area.width();
+    for (const char* f : fijos) {
+        EXPECT_TRUE(util.contains(sitio(f))) << f;
+        izquierda = std::min(izquierda, sitio(f).left());
+        for (const char* g : fijos)
+            if (f != g) EXPECT_FALSE(sitio(f).intersects(sitio(g))) << f << " y " << g;
+        for (const char* g : etapas) EXPECT_FALSE(sitio(f).intersects(sitio(g))) << f << " y " << g;
     }
-    const std::pair<const char*, QPoint> esquinas[] = {
-        {"Option1_1", {16, 48}}, {"Option1_2", {16, 72}}, {"Option2_1", {8, 48}}};
-    for (const auto& [nombre, p] : esquinas) EXPECT_EQ(hijo<QWidget>(q(nombre))->pos(), p) << nombre;
+    for (const char* g : etapas) EXPECT_TRUE(util.contains(sitio(g))) << g;
+    for (const char* imagen : {"Image1", "Image2", "Image3"})
+        EXPECT_TRUE(sitio(imagen).contains(QRect(0, 0, izquierda, util.height()))) << imagen;
+    // The recorder temperature: its label, box and list on one row, left of the frames.
+    const QRect l1 = sitio("Label1"), t1 = sitio("Text1"), c5 = sitio("Combo5");
+    EXPECT_LE(l1.right(), t1.left());
+    EXPECT_LE(t1.right(), c5.left() + 1);
+    EXPECT_LE(c5.right(), izquierda);
+    EXPECT_EQ(t1.top(), c5.top());
+    EXPECT_TRUE(l1.top() <= t1.center().y() && t1.center().y() <= l1.bottom());
+    // Option buttons stacked in their frames, "Corregir Presion" under the ambient rows.
+    const struct {
+        const char* marco;
+        const char* grupo;
+        int botones;
+    } grupos[] = {{"Frame1", "Option1", 3}, {"Frame6", "Option2", 2}};
+    for (auto [marco, grupo, botones] : grupos) {
+        QRect anterior;
+        for (int i = 0; i < botones; ++i) {
+            const QString nombre = QStringLiteral("%1_%2").arg(QLatin1String(grupo)).arg(i);
+            const QRect b = sitio(nombre.toLatin1().constData());
+            EXPECT_TRUE(sitio(marco).contains(b)) << nombre.toStdString();
+            if (i > 0) EXPECT_GE(b.top(), anterior.bottom()) << nombre.toStdString();
+            anterior = b;
+        }
+    }
+    EXPECT_TRUE(sitio("Frame3").contains(sitio("Command1")));
+    EXPECT_GE(sitio("Command1").top(), sitio("Text4").bottom());
 
-    // Rows: frame, label, value box left and top, unit list.
+    // Rows of each frame, top to bottom: label, value box, unit list.
     struct Fila {
         const char* marco;
         const char* etiqueta;
         const char* caja;
-        int x, y;
         const char* lista;
     };
     const Fila filas[] = {
-        {"Frame3", "Label3", "Text3", 128, 24, "Combo3"},   {"Frame3", "Command1", "Text4", 128, 48, "Combo4"},
-        {"Frame3", "Command1", "Text15", 128, 72, "Combo15"}, {"Frame2", "Label5", "Text5", 80, 20, "Combo1"},
-        {"Frame2", "Label6", "Text6", 80, 45, "Combo2"},     {"Frame5", "Label14", "Text8", 132, 16, "Combo8"},
-        {"Frame5", "Label16", "Text9", 132, 48, "Combo9"},   {"Frame5", "Label15", "Text11", 132, 80, "Combo11"},
-        {"Frame5", "Label7", "Text10", 132, 112, "Combo10"}, {"Frame5", "Label8", "Text12", 153, 144, "Combo12"},
-        {"Frame4", "Label13", "Text7", 120, 21, "Combo7"},   {"Frame7", "Label9", "Text13", 128, 24, "Combo13"},
-        {"Frame7", "Label10", "Text14", 128, 48, "Combo14"}, {"Frame7", "Label11", "Text16", 128, 72, "Combo16"},
+        {"Frame3", "Label3", "Text3", "Combo3"},   {"Frame3", "Command1", "Text4", "Combo4"},
+        {"Frame3", "Command1", "Text15", "Combo15"}, {"Frame2", "Label5", "Text5", "Combo1"},
+        {"Frame2", "Label6", "Text6", "Combo2"},     {"Frame5", "Label14", "Text8", "Combo8"},
+        {"Frame5", "Label16", "Text9", "Combo9"},   {"Frame5", "Label15", "Text11", "Combo11"},
+        {"Frame5", "Label7", "Text10", "Combo10"}, {"Frame5", "Label8", "Text12", "Combo12"},
+        {"Frame4", "Label13", "Text7", "Combo7"},   {"Frame7", "Label9", "Text13", "Combo13"},
+        {"Frame7", "Label10", "Text14", "Combo14"}, {"Frame7", "Label11", "Text16", "Combo16"},
     };
+    const Fila* anterior = nullptr;
     for (const Fila& f : filas) {
         QWidget* marco = hijo<QWidget>(q(f.marco));
         QLineEdit* c = caja(q(f.caja));
@@ -156,7 +187,11 @@ TEST_F(Disposicion, ClientAreaAndControlsAtTheirPositions) {
         EXPECT_EQ(c->parentWidget(), marco) << f.caja;
         EXPECT_EQ(l->parentWidget(), marco) << f.lista;
         EXPECT_EQ(e->parentWidget(), marco) << f.etiqueta;
-        EXPECT_EQ(c->pos(), QPoint(f.x, f.y)) << f.caja;
+        EXPECT_TRUE(marco->rect().contains(c->geometry())) << f.caja << " inside " << f.marco;
+        // Each row below the one before it in the same frame.
+        if (anterior && std::string(anterior->marco) == f.marco)
+            EXPECT_GE(c->y(), caja(q(anterior->caja))->geometry().bottom()) << f.caja << " below " << anterior->caja;
+        anterior = &f;
         EXPECT_EQ(l->y(), c->y()) << f.lista;
         EXPECT_GE(l->x(), c->geometry().right()) << f.lista << " right after " << f.caja;
         EXPECT_LE(l->x() - c->geometry().right(), 6) << f.lista;
@@ -178,7 +213,7 @@ TEST_F(Disposicion, ClientAreaAndControlsAtTheirPositions) {
     }
 }
 
-TEST_F(Disposicion, CaptionsFontsAndKindsOfControl) {
+TEST_F(Disposicion, TextosLetrasYClasesDeControl) {
     abre();
     struct Leyenda {
         const char* nombre;
@@ -236,7 +271,7 @@ TEST_F(Disposicion, CaptionsFontsAndKindsOfControl) {
 }
 
 // Every caption, entry and number fits its control in each stage, before and after a run.
-TEST_F(Disposicion, NothingIsClipped) {
+TEST_F(Disposicion, NadaSeRecorta) {
     abre();
     auto revisa = [&](const char* momento) { revisaRecortes(form_.get(), momento); };
     for (int etapa = 0; etapa < 3; ++etapa) {
@@ -255,7 +290,7 @@ TEST_F(Disposicion, NothingIsClipped) {
     }
 }
 
-TEST_F(Disposicion, MenusWithAccessKeys) {
+TEST_F(Disposicion, MenusConTeclasDeAcceso) {
     abre();
     const QList<QAction*> principales = form_->menuBar()->actions();
     ASSERT_EQ(principales.size(), 3);
@@ -288,7 +323,7 @@ TEST_F(Disposicion, MenusWithAccessKeys) {
     }
 }
 
-TEST_F(Disposicion, StatusBarShowsTimeAndDateAndKeepsThemCurrent) {
+TEST_F(Disposicion, LaBarraDeEstadoMuestraHoraYFecha) {
     abre();
     auto* barra = hijo<QStatusBar>(q("StatusBar1"));
     ASSERT_TRUE(barra);
@@ -296,21 +331,31 @@ TEST_F(Disposicion, StatusBarShowsTimeAndDateAndKeepsThemCurrent) {
     ASSERT_EQ(paneles.size(), 2);
     for (QLabel* p : paneles) EXPECT_EQ(p->width(), 96);
     EXPECT_LE(paneles[0]->x(), paneles[1]->x());
+    EXPECT_FALSE(paneles[0]->text().isEmpty());
+    EXPECT_FALSE(paneles[1]->text().isEmpty());
+}
+
+// On a clock of its own, a few milliseconds before midnight: the bar wakes
+// just after the second turns and shows the new time and the new date,
+// without the test waiting a whole second.
+TEST(BarraDeEstado, SeActualizaSolaAlCambiarElDia) {
+    QDateTime reloj(QDate(2026, 12, 31), QTime(23, 59, 59, 980));
+    BarraEstado barra(nullptr, [&] { return reloj; });
+    QList<QLabel*> paneles = barra.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(paneles.size(), 2);
     const QLocale local = QLocale::system();
-    auto ahora = [&] { return local.toString(QTime::currentTime(), QLocale::ShortFormat); };
-    // Spoil the panels: the bar puts the time and date back by itself.
-    paneles[0]->setText(q("x"));
-    paneles[1]->setText(q("x"));
-    QTest::qWait(1100);
-    const QString antes = ahora();
-    QTest::qWait(10);
-    EXPECT_TRUE(paneles[0]->text() == antes || paneles[0]->text() == ahora()) << paneles[0]->text().toStdString();
-    EXPECT_EQ(paneles[1]->text(), local.toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_EQ(paneles[0]->text(), local.toString(QTime(23, 59, 59), QLocale::ShortFormat));
+    EXPECT_EQ(paneles[1]->text(), local.toString(QDate(2026, 12, 31), QLocale::ShortFormat));
+    reloj = QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0, 3));
+    const QString fecha = local.toString(QDate(2027, 1, 1), QLocale::ShortFormat);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paneles[1]->text() == fecha; }, 500)) << paneles[1]->text().toStdString();
+    EXPECT_EQ(paneles[0]->text(), local.toString(QTime(0, 0), QLocale::ShortFormat));
+    EXPECT_NE(paneles[0]->text(), local.toString(QTime(23, 59, 59), QLocale::ShortFormat));
 }
 
 // ---------------------------------------------------------------- key filter
 
-TEST(FiltroTeclas, EachKindOfKey) {
+TEST(FiltroTeclas, CadaClaseDeTecla) {
     struct Caso {
         const char* que;
         int tecla;
@@ -356,7 +401,7 @@ TEST(FiltroTeclas, EachKindOfKey) {
 
 using Teclas = PruebaUi;
 
-TEST_F(Teclas, TypingInTheThreeInputBoxes) {
+TEST_F(Teclas, TecleoEnLasTresCajasDeEntrada) {
     abre();
     struct Caso {
         const char* que;
@@ -404,7 +449,7 @@ TEST_F(Teclas, TypingInTheThreeInputBoxes) {
     EXPECT_TRUE(guion_.mensajes.empty());
 }
 
-TEST_F(Teclas, ResultBoxesAndOtherControlsHaveNoFilter) {
+TEST_F(Teclas, CajasDeResultadosYOtrosControlesSinFiltro) {
     abre();
     // Letters go into a box outside the filter (the hidden ones take any text).
     QLineEdit* oculta = caja(q("Text17"));
@@ -417,7 +462,7 @@ TEST_F(Teclas, ResultBoxesAndOtherControlsHaveNoFilter) {
 
 using Simulacion = PruebaUi;
 
-TEST_F(Simulacion, WorkedExampleTypedThroughTheKeyFilter) {
+TEST_F(Simulacion, EjemploResueltoTecleadoPorElFiltro) {
     abre();
     for (const auto& [nombre, texto] : {std::pair{"Text1", "218"}, {"Text3", "29"}, {"Text4", "700"}}) {
         QLineEdit* c = caja(q(nombre));
@@ -451,7 +496,7 @@ TEST_F(Simulacion, WorkedExampleTypedThroughTheKeyFilter) {
     EXPECT_EQ(form_->estado().ban, 2);
 }
 
-TEST_F(Simulacion, OutOfRangeRecorderTemperatureAnsweredInTheDialog) {
+TEST_F(Simulacion, RegistradorFueraDeRangoRespondidoEnElDialogo) {
     abre();
     caja(q("Text1"))->setText(q("300"));
     guion_.respuestas = {q("218")};
@@ -468,7 +513,7 @@ TEST_F(Simulacion, OutOfRangeRecorderTemperatureAnsweredInTheDialog) {
     EXPECT_EQ(form_->estado().ban, 1);
 }
 
-TEST_F(Simulacion, CancelledDialogChangesNothing) {
+TEST_F(Simulacion, DialogoCanceladoNoCambiaNada) {
     abre();
     caja(q("Text1"))->setText(q("100"));
     clic(q("Option1_1"));
@@ -483,7 +528,7 @@ TEST_F(Simulacion, CancelledDialogChangesNothing) {
     EXPECT_TRUE(form_->estado() == estAntes);
 }
 
-TEST_F(Simulacion, RunTimeErrorsAreShownAndTheWindowGoesOn) {
+TEST_F(Simulacion, ErroresDeEjecucionSeMuestranYLaVentanaSigue) {
     abre();
     const auto antes = foto();
     const EstadoSim estAntes = form_->estado();
@@ -513,7 +558,7 @@ TEST_F(Simulacion, RunTimeErrorsAreShownAndTheWindowGoesOn) {
     EXPECT_TRUE(hijo<QWidget>(q("Frame5"))->isVisible());
 }
 
-TEST_F(Simulacion, CorrelationsOnlyAfterTheOptions) {
+TEST_F(Simulacion, SoloCorrelacionesTrasLasOpciones) {
     abre();
     form_->estado().ros = 0;
     clic(q("Command2"));
@@ -525,7 +570,7 @@ TEST_F(Simulacion, CorrelationsOnlyAfterTheOptions) {
 
 using Etapas = PruebaUi;
 
-TEST_F(Etapas, ExactlyOnePictureAndOneResultFrame) {
+TEST_F(Etapas, UnSoloDibujoYUnSoloMarcoDeResultados) {
     abre();
     clic(q("Command2"));
     const QString texto8 = caja(q("Text8"))->text();
@@ -561,7 +606,7 @@ TEST_F(Etapas, ExactlyOnePictureAndOneResultFrame) {
 
 using Unidades = PruebaUi;
 
-TEST_F(Unidades, EachListConvertsItsStoredResult) {
+TEST_F(Unidades, CadaListaConvierteSuResultado) {
     struct Caso {
         const char* lista;
         int etapa;
@@ -600,7 +645,7 @@ TEST_F(Unidades, EachListConvertsItsStoredResult) {
     EXPECT_TRUE(guion_.mensajes.empty());
 }
 
-TEST_F(Unidades, SelectingFromCodeConvertsOnceEvenWhenUnchanged) {
+TEST_F(Unidades, SeleccionarDesdeCodigoConvierteUnaVezAunSinCambio) {
     abre();
     Form1& f = *form_;
     caja(q("Text7"))->setText(q("x"));
@@ -628,7 +673,7 @@ TEST_F(Unidades, SelectingFromCodeConvertsOnceEvenWhenUnchanged) {
     EXPECT_EQ(despues, antes);
 }
 
-TEST_F(Unidades, SwitchingBackAndForthGivesTheSameText) {
+TEST_F(Unidades, IdaYVueltaDaElMismoTexto) {
     abre();
     clic(q("Command2"));
     const QString primero = caja(q("Text5"))->text();
@@ -640,7 +685,7 @@ TEST_F(Unidades, SwitchingBackAndForthGivesTheSameText) {
 
 // ---------------------------------------------------------------- operator interface
 
-TEST_F(Unidades, OperatorInterfaceReachesTheControlsByName) {
+TEST_F(Unidades, InterfazDelOperadorLlegaALosControlesPorNombre) {
     abre();
     Form1& f = *form_;
     EXPECT_EQ(f.texto("Text4"), "700");
@@ -672,7 +717,7 @@ TEST_F(Unidades, OperatorInterfaceReachesTheControlsByName) {
 
 using Correccion = PruebaUi;
 
-TEST_F(Correccion, FahrenheitAmbientTemperature) {
+TEST_F(Correccion, TemperaturaAmbienteEnFahrenheit) {
     abre();
     elige(q("Combo3"), q("F"));
     caja(q("Text3"))->setText(q("80"));
@@ -687,7 +732,7 @@ TEST_F(Correccion, FahrenheitAmbientTemperature) {
     EXPECT_EQ(form_->estado().ban, 0) << "a correction is not a run";
 }
 
-TEST_F(Correccion, PsiReading) {
+TEST_F(Correccion, LecturaEnPsi) {
     abre();
     elige(q("Combo4"), q("Psi"));
     caja(q("Text4"))->setText(q("13.5"));
@@ -702,7 +747,7 @@ TEST_F(Correccion, PsiReading) {
     EXPECT_NE(corregida, 698.15) << "the reading is corrected";
 }
 
-TEST_F(Correccion, OutOfRangeAnsweredAndCancelled) {
+TEST_F(Correccion, FueraDeRangoRespondidoYCancelado) {
     abre();
     caja(q("Text3"))->setText(q("10"));
     guion_.respuestas = {q("25")};

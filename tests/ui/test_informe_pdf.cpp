@@ -73,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(InformePdf, ItemsEnabledLikeGuardar) {
+TEST_F(InformePdf, ElementosActivosComoGuardar) {
     abre();
     EXPECT_EQ(habilitados(), std::vector<bool>({false, false, false}));
     eligeArchivo(Qt::Key_P);
@@ -91,7 +91,7 @@ TEST_F(InformePdf, ItemsEnabledLikeGuardar) {
     EXPECT_EQ(habilitados(), std::vector<bool>({true, true, true}));
 }
 
-TEST_F(InformePdf, ExportWritesTheRunWithTheBoxesDigits) {
+TEST_F(InformePdf, ExportaLaCorridaConLasCifrasDeLasCajas) {
     abre();
     corre();
     const QString ruta = dir_.filePath(q("informe.pdf"));
@@ -105,7 +105,7 @@ TEST_F(InformePdf, ExportWritesTheRunWithTheBoxesDigits) {
     compruebaTexto(ruta.toStdString());
 }
 
-TEST_F(InformePdf, ACancelledOrFailedExportLeavesNothing) {
+TEST_F(InformePdf, ExportacionCanceladaOFallidaNoDejaNada) {
     abre();
     corre();
     const QStringList antes = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -122,7 +122,7 @@ TEST_F(InformePdf, ACancelledOrFailedExportLeavesNothing) {
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes);
 }
 
-TEST_F(InformePdf, PrintDrawsTheSamePagesForThePrinter) {
+TEST_F(InformePdf, ImprimirDibujaLasMismasPaginas) {
     abre();
     corre();
     guion_.impresoraPdf = dir_.filePath(q("impreso.pdf"));
@@ -135,7 +135,7 @@ TEST_F(InformePdf, PrintDrawsTheSamePagesForThePrinter) {
     EXPECT_NE(info.find("Quelvaro — Resultados"), std::string::npos) << info;
 }
 
-TEST_F(InformePdf, CycleOptionsAreTheChartWindowsWhileItIsOpen) {
+TEST_F(InformePdf, OpcionesDelCicloDeLaGraficaMientrasEstaAbierta) {
     abre();
     corre();
     QAction* ver = form_->findChild<QAction*>(q("mnugraficaciclo"));
@@ -150,7 +150,7 @@ TEST_F(InformePdf, CycleOptionsAreTheChartWindowsWhileItIsOpen) {
         caja->setValue(v);
     }
     ASSERT_TRUE(grafica->ciclo() && grafica->ciclo()->f0);
-    const std::string f0Grafica = autoclave::formatea(*grafica->ciclo()->f0, "###0.0000");
+    const std::string f0Grafica = autoclave::formatea(*grafica->ciclo()->f0, autoclave::fijo(4));
 
     const QString abierta = dir_.filePath(q("abierta.pdf"));
     const QString cerrada = dir_.filePath(q("cerrada.pdf"));
@@ -186,7 +186,7 @@ void cuandoAparezca(const QString& nombre, std::function<void(Dialogo*)> haz) {
     reloj->start();
 }
 
-TEST_F(InformePdf, RealSaveDialogProposesTheFileAndAddsTheExtension) {
+TEST_F(InformePdf, DialogoRealProponeElArchivoYPoneLaExtension) {
     vigilante_.permitidos.insert(q("dialogoGuardar"));
     const QString propuesto = dir_.filePath(q("Resultados.pdf"));
     bool visto = false;
@@ -206,7 +206,7 @@ TEST_F(InformePdf, RealSaveDialogProposesTheFileAndAddsTheExtension) {
     EXPECT_EQ(InteraccionQt().archivoGuardar(nullptr, q("x"), propuesto, q("*.pdf"), q("pdf")), std::nullopt);
 }
 
-TEST_F(InformePdf, RealPrintPreviewShowsThePagesOnThePaperGiven) {
+TEST_F(InformePdf, VistaPreviaRealMuestraLasPaginasEnSuPapel) {
     vigilante_.permitidos.insert(q("vistaImpresion"));
     int pintadas = 0;
     int paginas = -1;

@@ -6,6 +6,9 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QApplication>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
@@ -56,6 +59,39 @@ protected:
     }
 };
 
+// With a product chosen, each chart's legend row holds every entry whole:
+// the two dashed lines share one entry, "Tramos esquemáticos".
+TEST_F(ProductoUi, LaLeyendaCabeEnteraConElProducto) {
+    abre();
+    GraficaCiclo* g = grafica();
+    ASSERT_TRUE(g);
+    en<QComboBox>(g, "modeloProducto")->setCurrentIndex(1);
+    ASSERT_TRUE(g->panelProducto()->resultado());
+    // The window as it opens on a 1280 × 800 screen, and on a 1024 × 768 one.
+    for (QSize tamano : {QSize(1280, 760), QSize(1024, 700)}) {
+        g->resize(tamano);
+        QApplication::processEvents();
+        for (const char* nombre : {"graficaEstados", "graficaLetalidad"}) {
+            QLegend* leyenda = en<GraficaEtapas>(g, nombre)->chart()->legend();
+            const QFontMetrics letra(leyenda->font());
+            QStringList entradas;
+            qreal ancho = 0;
+            for (QLegendMarker* m : leyenda->markers()) {
+                if (!m->isVisible() || !m->series()->isVisible()) continue;
+                entradas << m->label();
+                // The marker and the gaps either side take about two lines' height.
+                ancho += letra.horizontalAdvance(m->label()) + 2 * letra.height();
+            }
+            EXPECT_LE(ancho, leyenda->geometry().width()) << nombre << " " << tamano.width() << ": "
+                                                          << entradas.join(q(", ")).toStdString();
+            if (q(nombre) == q("graficaEstados")) {
+                EXPECT_EQ(entradas, QStringList({q("Temperatura"), q("Presión absoluta"), q("Tramos esquemáticos"),
+                                                 q("Punto frío")}));
+            }
+        }
+    }
+}
+
 TEST_F(ProductoUi, EntradasRedibujanElPuntoFrioYElTiempoNecesario) {
     abre();
     GraficaCiclo* g = grafica();
@@ -85,7 +121,9 @@ TEST_F(ProductoUi, EntradasRedibujanElPuntoFrioYElTiempoNecesario) {
     EXPECT_NEAR(frio->at(0).y(), 140, 1e-3);
     EXPECT_NEAR(frio->at(frio->count() - 1).y(), *r.temperaturaFinal, 1e-3);
     // F0 by stage for both: the atmosphere's as in the cycle's own table, the product's from the result.
+    const char* etapas[] = {"Venteo", "Estabilización", "Proceso", "Enfriamiento", "Total"};
     for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(celda(g, "tablaF0Producto", i, 0), q(etapas[i])) << i;
         EXPECT_EQ(celda(g, "tablaF0Producto", i, 1), celda(g, "tablaF0", i, 3)) << i;
         const std::optional<float> esperado = i < 4 ? r.etapas[size_t(i)].f0 : r.f0;
         EXPECT_EQ(celda(g, "tablaF0Producto", i, 2), QString::number(double(*esperado), 'g', 4)) << i;

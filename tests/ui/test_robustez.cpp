@@ -15,7 +15,7 @@ QString q(const char* s) { return QString::fromUtf8(s); }
 
 using TablasDanadas = PruebaUi;
 
-TEST_F(TablasDanadas, UnErrorPorRunYNadaCambia) {
+TEST_F(TablasDanadas, UnErrorPorCorridaYNadaCambia) {
     abre();
     // A completed run and a unit changed by the operator: results to keep.
     clic(q("Command2"));

@@ -61,7 +61,7 @@ protected:
 
 // ---------------------------------------------------------------- Archivo and the report
 
-TEST_F(Menus, GuardarOnlyAfterARun) {
+TEST_F(Menus, GuardarSoloTrasUnaCorrida) {
     abre();
     EXPECT_FALSE(guardarHabilitado());
     eligeMenu("mnuarchivo", Qt::Key_G);
@@ -83,7 +83,7 @@ TEST_F(Menus, GuardarOnlyAfterARun) {
     EXPECT_FALSE(guardarHabilitado());
 }
 
-TEST_F(Menus, ReportWrittenByteForByteInTheHomeFolder) {
+TEST_F(Menus, InformeByteAByteEnLaCarpetaPersonal) {
     abre();
     clic(q("Command2"));
     // An older, longer report is replaced whole.
@@ -121,7 +121,7 @@ TEST_F(Menus, ReportWrittenByteForByteInTheHomeFolder) {
     EXPECT_EQ(lee(rutaEsperada()), bytes);
 }
 
-TEST_F(Menus, FailedSaveNamesThePathAndLeavesNoFileBehind) {
+TEST_F(Menus, GuardarFallidoNombraLaRutaYNoDejaArchivo) {
     abre();
     clic(q("Command2"));
     // A folder where the report should go cannot be replaced by a file.
@@ -149,7 +149,7 @@ TEST_F(Menus, FailedSaveNamesThePathAndLeavesNoFileBehind) {
 
 // ---------------------------------------------------------------- options
 
-TEST_F(Menus, OptionsWindowSetsTheHeatOption) {
+TEST_F(Menus, OpcionesFijaLaOpcionDeCalores) {
     abre();
     eligeMenu("mnuarchivo", Qt::Key_O);
     QWidget* op = ventana(q("op"));
@@ -200,7 +200,7 @@ TEST_F(Menus, OptionsWindowSetsTheHeatOption) {
 
 // ---------------------------------------------------------------- help windows
 
-TEST_F(Menus, HelpWindowsShowTheFilesAsPlainText) {
+TEST_F(Menus, AyudasMuestranLosArchivosComoTexto) {
     // Markup, an accented letter in Windows-1252 and enough lines to scroll.
     QByteArray autoclave("Autoclave <b>no es negrita</b> &amp; tampoco \xE9sto\r\n");
     for (int i = 0; i < 80; ++i) autoclave += "L\xEDnea " + QByteArray::number(i) + " de una ayuda larga que se parte en varias l\xEDneas\r\n";
@@ -272,7 +272,7 @@ TEST_F(Menus, HelpWindowsShowTheFilesAsPlainText) {
     EXPECT_TRUE(form_->estado().sContenido == autoclave::cp1252AUtf8(autoclave.toStdString()));
 }
 
-TEST_F(Menus, LongHelpScrollsAndWraps) {
+TEST_F(Menus, AyudaLargaSeDesplazaYAjusta) {
     QByteArray largo;
     for (int i = 0; i < 200; ++i) largo += "palabra ";
     largo += "\r\n";
@@ -294,7 +294,7 @@ TEST_F(Menus, LongHelpScrollsAndWraps) {
 
 using Arranque = PruebaUi;
 
-TEST_F(Arranque, StartWindowIsModalAndEitherWayOfClosingItGoesOn) {
+TEST_F(Arranque, InicioModalYCualquierCierreSigue) {
     struct Caso {
         const char* que;
         std::function<void(QDialog*)> cierra;
@@ -339,7 +339,7 @@ TEST_F(Arranque, StartWindowIsModalAndEitherWayOfClosingItGoesOn) {
     }
 }
 
-TEST_F(Arranque, MissingHelpFileStopsTheStart) {
+TEST_F(Arranque, FaltaUnaAyudaYNoArranca) {
     for (const char* archivo : {"ayudautoclave.txt", "ayudaProg.txt"}) {
         SCOPED_TRACE(archivo);
         const QByteArray guardado = lee(q(archivo));
@@ -370,7 +370,7 @@ TEST_F(Arranque, MissingHelpFileStopsTheStart) {
     EXPECT_EQ(form_->estado().sContenido2.textoGuardado(), "");
 }
 
-TEST_F(Arranque, ClosingTheMainWindowEndsOnlyWithTheLastWindow) {
+TEST_F(Arranque, CerrarLaPrincipalTerminaSoloConLaUltimaVentana) {
     abre();
     form_->findChild<QAction*>(q("mnuAA"))->trigger();
     form_->findChild<QAction*>(q("mnuop"))->trigger();
@@ -390,7 +390,7 @@ TEST_F(Arranque, ClosingTheMainWindowEndsOnlyWithTheLastWindow) {
     EXPECT_EQ(pasos, 3) << "help and options windows keep the program running";
 }
 
-TEST_F(Arranque, SalirClosesEveryWindowAndEndsTheEventLoop) {
+TEST_F(Arranque, SalirCierraTodasLasVentanasYElBucle) {
     // The real operator's Salir, inside a real event loop.
     vigilante_.permitidos.insert(q("ini"));
     InteraccionQt io;
@@ -415,7 +415,7 @@ TEST_F(Arranque, SalirClosesEveryWindowAndEndsTheEventLoop) {
 
 using Dialogos = PruebaUi;
 
-TEST_F(Dialogos, MessageBoxHasTitleIconAndOneButton) {
+TEST_F(Dialogos, MensajeConTituloIconoYUnBoton) {
     vigilante_.permitidos.insert(QString());
     struct Caso {
         bool critico;
@@ -438,7 +438,7 @@ TEST_F(Dialogos, MessageBoxHasTitleIconAndOneButton) {
     }
 }
 
-TEST_F(Dialogos, InputBoxAnswersOrCancels) {
+TEST_F(Dialogos, CajaDePreguntaRespondeOCancela) {
     vigilante_.permitidos.insert(QString());
     for (bool acepta : {true, false}) {
         QTimer::singleShot(0, [&] {
@@ -458,6 +458,6 @@ TEST_F(Dialogos, InputBoxAnswersOrCancels) {
     }
 }
 
-TEST_F(Dialogos, WatchdogFailsTheTestInsteadOfHanging) {
+TEST_F(Dialogos, VigilanteFallaLaPruebaEnVezDeColgarse) {
     EXPECT_NONFATAL_FAILURE(InteraccionQt().mensaje(nullptr, q("nadie responde"), q("ERROR"), true), "unexpected modal dialog");
 }

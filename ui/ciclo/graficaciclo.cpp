@@ -152,6 +152,9 @@ GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {
     s.presionEsquema = estados_->agregaSerie(
         QStringLiteral("Presión (esquemática)"), kPresion, true, true);
     s.presion = estados_->agregaSerie(QStringLiteral("Presión absoluta"), kPresion, false, true);
+    // The two dashed lines share one entry: five names do not fit the chart's
+    // width once a product adds its line.
+    estados_->leyendaDiscontinuas(QStringLiteral("Tramos esquemáticos"));
     s.f0 = letalidad_->agregaSerie(QStringLiteral("F0 acumulado"), kF0, false, false);
     s.nivel = letalidad_->agregaSerie(QStringLiteral("Nivel de agua (enfriamiento)"), kNivel, false, true);
     letalidad_->tituloEjes(QStringLiteral("F0 (min)"), QStringLiteral("Nivel (cm)"));
@@ -354,9 +357,11 @@ UnidadesCiclo GraficaCiclo::unidades() const {
     return unidades_->currentIndex() == 1 ? UnidadesCiclo::Internacionales : UnidadesCiclo::Inglesas;
 }
 
-void GraficaCiclo::muestraCorrida(const autoclave::EstadoSim& est, bool abiertos) {
+void GraficaCiclo::muestraCorrida(const autoclave::EstadoSim& est, bool abiertos,
+                                  std::shared_ptr<const autoclave::Tabla> vapor) {
     est_ = est;
     abiertos_ = abiertos;
+    vapor_ = std::move(vapor);
     std::optional<std::string> aviso;
     sinFallos(io_, this, [&] { aviso = autoclave::avisoEbullicion(est); });
     ebullicion_->setText(aviso ? qs(*aviso) : QString());
@@ -367,7 +372,10 @@ void GraficaCiclo::muestraCorrida(const autoclave::EstadoSim& est, bool abiertos
 void GraficaCiclo::redibuja() {
     if (!est_) return;
     const Series& s = series_;
-    if (!sinFallos(io_, this, [this] { ciclo_ = autoclave::calculaCiclo(*est_, abiertos_, opciones()); })) {
+    if (!sinFallos(io_, this, [this] {
+            ciclo_ = vapor_ ? autoclave::calculaCiclo(*est_, abiertos_, opciones(), *vapor_)
+                            : autoclave::calculaCiclo(*est_, abiertos_, opciones());
+        })) {
         // Nothing of a cycle that could not be computed stays on show.
         ciclo_.reset();
         for (QLineSeries* l : {s.temperaturaEsquema, s.temperatura, s.presionEsquema, s.presion, s.f0, s.nivel})

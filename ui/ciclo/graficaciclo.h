@@ -3,6 +3,7 @@
 // with the process time, Tref and z as inputs, the F0 of each stage, a unit
 // switch and export of the chart (PNG, SVG) and of its points (CSV).
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "model/ciclo/ciclo.h"
@@ -25,9 +26,11 @@ class GraficaCiclo : public QWidget {
 public:
     explicit GraficaCiclo(Interaccion& io);
 
-    // Draws the cycle of a completed run with its sprinkler state; every
-    // later redraw (inputs, units) uses this run until the next one.
-    void muestraCorrida(const autoclave::EstadoSim& est, bool abiertos);
+    // Draws the cycle of a completed run with its sprinkler state and the
+    // steam table it was run with (when none is given, each redraw reads the
+    // table); every later redraw (inputs, units) uses this run until the next one.
+    void muestraCorrida(const autoclave::EstadoSim& est, bool abiertos,
+                        std::shared_ptr<const autoclave::Tabla> vapor = nullptr);
 
     autoclave::OpcionesCiclo opciones() const;
     // The cycle drawn now; none before the first run or after a failure.
@@ -64,6 +67,7 @@ private:
     Interaccion& io_;
     std::optional<autoclave::EstadoSim> est_;
     bool abiertos_ = true;
+    std::shared_ptr<const autoclave::Tabla> vapor_;
     std::optional<autoclave::Ciclo> ciclo_;
     int dibujos_ = 0;
     float trefF_ = 250, zF_ = 18;  // what the F value is computed with, °F, whatever the unit shown

@@ -98,6 +98,20 @@ QLineSeries* GraficaEtapas::agregaSerie(const QString& nombre, const QColor& col
     return s;
 }
 
+void GraficaEtapas::leyendaDiscontinuas(const QString& nombre) {
+    for (const auto* lista : {&seriesIzquierda_, &seriesDerecha_})
+        for (QLineSeries* s : *lista)
+            if (s->pen().style() == Qt::DashLine)
+                for (QLegendMarker* m : chart()->legend()->markers(s)) m->setVisible(false);
+    // A line without points: only its legend entry shows.
+    auto* s = new QLineSeries(this);
+    s->setName(nombre);
+    s->setPen(QPen(QColor(0x60, 0x60, 0x60), 2, Qt::DashLine));
+    chart()->addSeries(s);
+    s->attachAxis(tiempo_);
+    s->attachAxis(izquierdo_);
+}
+
 void GraficaEtapas::tituloEjes(const QString& izquierdo, const QString& derecho) {
     izquierdo_->setTitleText(izquierdo);
     derecho_->setTitleText(derecho);

@@ -20,6 +20,9 @@ public:
 
     // A line on the left or right axis; dashed lines mark schematic stretches.
     QLineSeries* agregaSerie(const QString& nombre, const QColor& color, bool discontinua, bool derecha);
+    // One legend entry, `nombre` in a grey dashed line, for all the dashed
+    // lines, whose own entries leave the legend: its row then fits a narrow chart.
+    void leyendaDiscontinuas(const QString& nombre);
     void tituloEjes(const QString& izquierdo, const QString& derecho);
     // Shades and names the stages and sets the time axis to the cycle.
     void etapas(const std::vector<autoclave::TramoCiclo>& tramos);

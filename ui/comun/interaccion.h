@@ -1,8 +1,8 @@
 #pragma once
 // What the windows ask of the desktop beyond their own controls: modal
 // message and input boxes, the start window, the system beep and ending the
-// program. The real implementation uses Qt's dialogs; tests answer from a
-// script instead.
+// program. The real implementation (ui/principal/interaccionqt.h) uses Qt's
+// dialogs; tests answer from a script instead.
 #include <QPageLayout>
 #include <QString>
 #include <functional>
@@ -33,17 +33,4 @@ public:
     // The system's print dialog with a preview of the pages `pinta` draws on
     // a printer set to `papel`; returns when it is closed.
     virtual void imprime(QWidget* padre, const QPageLayout& papel, const std::function<void(QPrinter&)>& pinta) = 0;
-};
-
-class InteraccionQt : public Interaccion {
-public:
-    void mensaje(QWidget* padre, const QString& texto, const QString& titulo, bool critico) override;
-    std::optional<QString> pregunta(QWidget* padre, const QString& prompt, const QString& titulo) override;
-    void inicio() override;
-    void pitido() override;
-    void salir() override;
-    std::optional<QString> archivoGuardar(QWidget* padre, const QString& titulo, const QString& propuesto,
-                                          const QString& filtro, const QString& sufijo) override;
-    std::optional<QString> archivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro) override;
-    void imprime(QWidget* padre, const QPageLayout& papel, const std::function<void(QPrinter&)>& pinta) override;
 };

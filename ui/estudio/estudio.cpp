@@ -97,8 +97,10 @@ Estudio::Estudio(Interaccion& io, const ParametrosBarrido& inicial) : io_(io) {
         progreso_->setMaximum(static_cast<int>(std::min<std::size_t>(total_, std::numeric_limits<int>::max())));
         progreso_->setValue(static_cast<int>(hechas_.load()));
     });
-    resize(1000, 700);
+    resize(tamanoInicial());
 }
+
+QSize Estudio::tamanoInicial() { return {1250, 740}; }
 
 Estudio::~Estudio() {
     cancelado_ = true;
@@ -216,6 +218,14 @@ void Estudio::construye(const ParametrosBarrido& p) {
     // The width the columns leave goes to the last one, not to empty space.
     tabla_->horizontalHeader()->setStretchLastSection(true);
     tabla_->verticalHeader()->setDefaultSectionSize(tabla_->fontMetrics().height() + 6);
+    // The temperature names each row; numbering the rows would only take width.
+    tabla_->verticalHeader()->hide();
+    // Headings a little smaller than the figures: their longest words set
+    // most columns' widths.
+    QFont letraTitulos = tabla_->horizontalHeader()->font();
+    if (letraTitulos.pointSizeF() > 0) letraTitulos.setPointSizeF(letraTitulos.pointSizeF() * 0.9);
+    else letraTitulos.setPixelSize(std::max(8, letraTitulos.pixelSize() * 9 / 10));
+    tabla_->horizontalHeader()->setFont(letraTitulos);
 
     auto* derecha = new QWidget(this);
     auto* columna = new QVBoxLayout(derecha);
@@ -229,7 +239,11 @@ void Estudio::construye(const ParametrosBarrido& p) {
     eleccion->addWidget(resultado_, 1);
     connect(resultado_, &QComboBox::currentIndexChanged, this, &Estudio::dibuja);
     grafica_ = new QChart;
-    grafica_->legend()->setAlignment(Qt::AlignBottom);
+    // Below a wide table the chart is wide and low: the legend goes to its
+    // side and the margins shrink, so the height is left to the plot.
+    grafica_->legend()->setAlignment(Qt::AlignRight);
+    grafica_->setMargins(QMargins(4, 0, 4, 0));
+    grafica_->setBackgroundRoundness(0);
     vistaGrafica_ = new QChartView(grafica_, derecha);
     vistaGrafica_->setObjectName(QStringLiteral("grafica"));
     vistaGrafica_->setAccessibleName(QStringLiteral("Gráfica del estudio"));
@@ -239,11 +253,14 @@ void Estudio::construye(const ParametrosBarrido& p) {
     columna->addLayout(eleccion);
     columna->addWidget(vistaGrafica_, 1);
 
-    // More of the width to the table; the chart keeps enough for its titles.
-    auto* division = new QSplitter(Qt::Horizontal, this);
+    // The table across the whole width, its columns side by side; the chart
+    // below, wide and tall enough for its titles and ticks.
+    auto* division = new QSplitter(Qt::Vertical, this);
+    division->setChildrenCollapsible(false);
     division->addWidget(tabla_);
     division->addWidget(derecha);
-    division->setSizes({560, 440});
+    derecha->setMinimumHeight(240);
+    division->setSizes({210, 300});
 
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
@@ -368,7 +385,9 @@ void Estudio::dibuja() {
     ejeX->setTitleText(QStringLiteral("Temperatura del registrador (°F)"));
     ejeX->setLabelFormat(QStringLiteral("%.0f"));
     ejeY->setLabelFormat(QStringLiteral("%.4g"));
-    ejeY->setTitleText(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(columna.titulo), QString::fromUtf8(columna.unidad)));
+    // The result's name heads the chart; its unit titles the axis, which a
+    // long name would not fit in the chart's height.
+    ejeY->setTitleText(QString::fromUtf8(columna.unidad));
     grafica_->addAxis(ejeX, Qt::AlignBottom);
     grafica_->addAxis(ejeY, Qt::AlignLeft);
 

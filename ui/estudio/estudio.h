@@ -4,6 +4,7 @@
 // as CSV. The study runs on a thread of its own so the window stays
 // responsive; it can be cancelled. The main window is not touched.
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -39,6 +40,10 @@ public:
     // ambient inputs and heat option.
     Estudio(Interaccion& io, const autoclave::ParametrosBarrido& inicial);
     ~Estudio() override;
+
+    // The size the window opens at: the table's fifteen columns side by side
+    // without a scroll bar, the chart below, within a 1280 × 800 screen.
+    static QSize tamanoInicial();
 
     // The study the inputs describe; raises ErrorEjecucion for a field that
     // is not a number.

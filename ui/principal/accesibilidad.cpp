@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
+#include <vector>
+
+#include "model/simulacion/resultados.h"
 
 namespace {
 
@@ -27,23 +30,39 @@ struct Fila {
     const char* magnitud;
 };
 
-constexpr Fila kFilas[] = {
+// The three inputs; the results' rows come from the catalogue of results.
+constexpr Fila kEntradas[] = {
     {"Label1", "Text1", "Combo5", "la", "temperatura del registrador"},
     {"Label3", "Text3", "Combo3", "la", "temperatura ambiente"},
     {"Label4", "Text4", "Combo4", "la", "presión ambiente"},
-    {nullptr, "Text15", "Combo15", "la", "presión ambiente corregida"},
-    {"Label5", "Text5", "Combo1", "la", "temperatura interna"},
-    {"Label6", "Text6", "Combo2", "la", "presión interna"},
-    {"Label13", "Text7", "Combo7", "el", "tiempo de venteo"},
-    {"Label14", "Text8", "Combo8", "el", "tiempo de estabilización"},
-    {"Label16", "Text9", "Combo9", "el", "calor perdido al ambiente"},
-    {"Label15", "Text11", "Combo11", "el", "calor aprovechable"},
-    {"Label7", "Text10", "Combo10", "el", "flujo de condensado"},
-    {"Label8", "Text12", "Combo12", "la", "temperatura del condensado"},
-    {"Label9", "Text13", "Combo13", "el", "tiempo de enfriamiento"},
-    {"Label10", "Text14", "Combo14", "el", "nivel del agua al final del enfriamiento"},
-    {"Label11", "Text16", "Combo16", "la", "temperatura interna al final del enfriamiento"},
 };
+
+// The label of each result's row; the corrected pressure is labelled by its button.
+const char* etiquetaDe(autoclave::Resultado r) {
+    using R = autoclave::Resultado;
+    switch (r) {
+        case R::TiempoVenteo: return "Label13";
+        case R::TemperaturaInterna: return "Label5";
+        case R::PresionInterna: return "Label6";
+        case R::TiempoEstabilizacion: return "Label14";
+        case R::CalorAmbiente: return "Label16";
+        case R::CalorAprovechable: return "Label15";
+        case R::FlujoCondensado: return "Label7";
+        case R::TemperaturaCondensado: return "Label8";
+        case R::TiempoEnfriamiento: return "Label9";
+        case R::NivelFinal: return "Label10";
+        case R::TemperaturaFinal: return "Label11";
+        case R::PresionCorregida: return nullptr;
+    }
+    return nullptr;
+}
+
+std::vector<Fila> filasForm1() {
+    std::vector<Fila> filas(std::begin(kEntradas), std::end(kEntradas));
+    for (const autoclave::FichaResultado& f : autoclave::resultados())
+        filas.push_back({etiquetaDe(f.id), f.caja, f.lista, f.articulo, f.nombreAccesible});
+    return filas;
+}
 
 // Reading order of the main window: the frames and loose rows by their top
 // edge, frames side by side from left to right, each frame row by row.
@@ -67,7 +86,7 @@ QString mayuscula(QString s) {
 }
 
 void describeForm1(QWidget* v) {
-    for (const Fila& f : kFilas) {
+    for (const Fila& f : filasForm1()) {
         const QString magnitud = QString::fromUtf8(f.magnitud);
         auto* caja = hijo<QLineEdit>(v, f.caja);
         nombra(caja, mayuscula(magnitud));

@@ -17,7 +17,7 @@
 #include "ui/ciclo/graficaciclo.h"
 #include "ui/estudio/estudio.h"
 #include "ui/principal/form1.h"
-#include "ui/comun/interaccion.h"
+#include "ui/principal/interaccionqt.h"
 #include "ui/comun/paleta.h"
 #include "ui/principal/teclado.h"
 #include "ui/principal/ventanas.h"

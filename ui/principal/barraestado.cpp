@@ -21,7 +21,8 @@ QLabel* panel(QStatusBar* barra, const char* nombre) {
 
 }  // namespace
 
-BarraEstado::BarraEstado(QWidget* padre) : QStatusBar(padre) {
+BarraEstado::BarraEstado(QWidget* padre, std::function<QDateTime()> reloj)
+    : QStatusBar(padre), ahora_(std::move(reloj)) {
     setSizeGripEnabled(false);
     hora_ = panel(this, "Panel1");
     fecha_ = panel(this, "Panel2");
@@ -31,7 +32,7 @@ BarraEstado::BarraEstado(QWidget* padre) : QStatusBar(padre) {
 }
 
 void BarraEstado::actualiza() {
-    const QDateTime ahora = QDateTime::currentDateTime();
+    const QDateTime ahora = ahora_();
     const QLocale local = QLocale::system();
     hora_->setText(local.toString(ahora.time(), QLocale::ShortFormat));
     fecha_->setText(local.toString(ahora.date(), QLocale::ShortFormat));

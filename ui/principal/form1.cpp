@@ -19,12 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
-#include <stdexcept>
 
 #include "model/simulacion/avisos.h"
 #include "model/simulacion/carga.h"
-#include "model/simulacion/corregir.h"
-#include "model/simulacion/informe.h"
 #include "model/simulacion/simular.h"
 #include "model/simulacion/unidades.h"
 #include "ui/principal/accesibilidad.h"
@@ -426,47 +423,6 @@ bool Form1::carga(const QString& dir) {
     return true;
 }
 
-QLineEdit* Form1::caja(const std::string& nombre) const {
-    auto it = cajas_.find(nombre);
-    if (it == cajas_.end()) throw std::logic_error("no hay caja " + nombre);
-    return it->second;
-}
-
-QComboBox* Form1::lista(const std::string& nombre) const {
-    auto it = listas_.find(nombre);
-    if (it == listas_.end()) throw std::logic_error("no hay lista " + nombre);
-    return it->second;
-}
-
-std::string Form1::texto(const std::string& nombre) { return caja(nombre)->text().toStdString(); }
-
-int Form1::indice(const std::string& nombre) { return lista(nombre)->currentIndex(); }
-
-void Form1::escribe(const std::string& nombre, const std::string& texto) { caja(nombre)->setText(qs(texto)); }
-
-void Form1::selecciona(const std::string& nombre, int i) {
-    QComboBox* l = lista(nombre);
-    // Only the operator's choice is connected, so the conversion runs once here.
-    l->setCurrentIndex(i);
-    convierte(l);
-}
-
-void Form1::mensaje(const std::string& texto, const std::string& titulo, bool critico) {
-    io_.mensaje(this, qs(texto), qs(titulo), critico);
-}
-
-std::optional<std::string> Form1::pregunta(const std::string& prompt, const std::string& titulo) {
-    auto respuesta = io_.pregunta(this, qs(prompt), qs(titulo));
-    if (!respuesta) return std::nullopt;
-    return respuesta->toStdString();
-}
-
-bool Form1::aspersoresAbiertos() { return aspersores_->checkedId() == 0; }
-
-void Form1::convierte(QComboBox* l) {
-    auto r = autoclave::conversion(est_, l->objectName().toStdString(), l->currentIndex());
-    if (r) escribe(r->caja, r->texto);
-}
 
 void Form1::etapa(int i) {
     for (int k = 0; k < 3; ++k) {
@@ -474,73 +430,6 @@ void Form1::etapa(int i) {
         marcosEtapa_[k]->setVisible(k == i);
     }
     if (notaEnfriamiento_) notaEnfriamiento_->setVisible(i == 2 && autoclave::sinDatosEnfriamiento(est_));
-}
-
-void Form1::muestraNotas() {
-    notaEnfriamiento_->setVisible(etapas_->checkedId() == 2 && autoclave::sinDatosEnfriamiento(est_));
-    std::optional<std::string> aviso;
-    if (est_.ban > 0) aviso = autoclave::avisoEbullicion(est_);
-    if (aviso) {
-        const float ebullicion = autoclave::ebullicionBarometrica(est_).value_or(0);
-        // A no-break space keeps the figure with its unit.
-        avisoEbullicion_->setText(QStringLiteral("Bajo la ebullición a la presión corregida (%1\u00a0°F): un autoclave "
-                                                 "de vapor no puede mantener esta temperatura; la presión "
-                                                 "subatmosférica y la subida que baja no son reales.")
-                                      .arg(QString::number(double(ebullicion), 'f', 2)));
-        avisoEbullicion_->setToolTip(qs(*aviso));
-        avisoEbullicion_->setAccessibleDescription(qs(*aviso));
-    }
-    avisoEbullicion_->setVisible(aviso.has_value());
-}
-
-
-void Form1::simularClic() {
-    sinFallos(io_, this, [this] {
-        const autoclave::EntradaSim entrada = autoclave::leeEntradas(*this);
-        const QDateTime inicio = QDateTime::currentDateTime();
-        if (autoclave::simular(est_, *this)) {
-            entradaCorrida_ = entrada;
-            horaCorrida_ = inicio;
-            estadoCorrida_ = est_;
-            abreVer();
-            abreArchivo();
-            muestraNotas();
-            if (grafica_ && grafica_->isVisible()) grafica_->muestraCorrida(estadoCorrida_, entrada.aspersoresAbiertos);
-        }
-    });
-}
-
-void Form1::corregirClic() {
-    sinFallos(io_, this, [this] { autoclave::corregirPresion(est_, *this); });
-}
-
-autoclave::OpcionesCiclo Form1::opcionesCiclo() const {
-    if (grafica_ && grafica_->isVisible()) return grafica_->opciones();
-    return {};
-}
-
-void Form1::abreVer() { graficaCiclo_->setEnabled(est_.ban > 0); }
-
-void Form1::muestraGraficaCiclo() {
-    if (est_.ban <= 0) return;
-    if (!grafica_) grafica_ = new GraficaCiclo(io_);
-    traeAlFrente(grafica_);
-    grafica_->muestraCorrida(estadoCorrida_, entradaCorrida_.aspersoresAbiertos);
-}
-
-void Form1::abreArchivo() {
-    guardar_->setEnabled(est_.ban > 0);
-    exportarPdf_->setEnabled(guardar_->isEnabled());
-    imprimir_->setEnabled(guardar_->isEnabled());
-}
-
-void Form1::guardarinforme() {
-    const QString ruta = rutaInforme();
-    const QString nativa = QDir::toNativeSeparators(ruta);
-    std::string bytes;
-    if (!sinFallos(io_, this, [&] { bytes = autoclave::informeArchivo(est_); })) return;
-    if (!guardaArchivo(io_, this, ruta, bytes, "el informe")) return;
-    io_.mensaje(this, QStringLiteral("Guardado en ") + nativa, QStringLiteral("Guardar"), false);
 }
 
 void Form1::muestraOpciones() {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "model/operador/operador.h"
@@ -123,6 +124,7 @@ private:
     QAction* graficaCiclo_ = nullptr;
     QPointer<GraficaCiclo> grafica_;
     autoclave::EstadoSim estadoCorrida_;
+    std::shared_ptr<const autoclave::Tabla> vaporCorrida_;  // its steam table
     QPointer<Estudio> estudio_;
     QPointer<VentanaRegistro> registro_;  // the measured log's window
 };

@@ -16,7 +16,9 @@
 
 // The last completed run as the chart shows it: a pressure corrected since then is not part of it.
 autoclave::Documento Form1::documento() {
-    const autoclave::Ciclo ciclo = autoclave::calculaCiclo(estadoCorrida_, entradaCorrida_.aspersoresAbiertos, opcionesCiclo());
+    const autoclave::Ciclo ciclo =
+        vaporCorrida_ ? autoclave::calculaCiclo(estadoCorrida_, entradaCorrida_.aspersoresAbiertos, opcionesCiclo(), *vaporCorrida_)
+                      : autoclave::calculaCiclo(estadoCorrida_, entradaCorrida_.aspersoresAbiertos, opcionesCiclo());
     const QString hora = horaCorrida_.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     autoclave::Documento d = autoclave::documentoInforme(estadoCorrida_, entradaCorrida_, autoclave::vistasDe(*this),
                                                          ciclo, hora.toStdString());

@@ -294,7 +294,7 @@ void PanelProducto::muestra(const autoclave::Ciclo& c, UnidadesCiclo u) {
         tabla_->setItem(fila, col, item);
     };
     for (size_t i = 0; i < r.etapas.size() && i < c.tramos.size(); ++i) {
-        celda(int(i), 0, qs(autoclave::nombreEtapa(r.etapas[i].etapa)));
+        celda(int(i), 0, qs(autoclave::nombreEtapaLegible(r.etapas[i].etapa)));
         celda(int(i), 1, f0Texto(c.tramos[i].f0));
         celda(int(i), 2, f0ProductoTexto(r.etapas[i].f0));
     }

@@ -1,4 +1,4 @@
-#include "ui/comun/interaccion.h"
+#include "ui/principal/interaccionqt.h"
 
 #include <QApplication>
 #include <QFileDialog>
