@@ -28,6 +28,7 @@ public:
                                           const QString&) override {
         return std::nullopt;
     }
+    std::optional<QString> archivoAbrir(QWidget*, const QString&, const QString&) override { return std::nullopt; }
     void imprime(QWidget*, const QPageLayout&, const std::function<void(QPrinter&)>&) override {}
 };
 

@@ -75,6 +75,8 @@ bool usadaPorElEstudio(const std::string& op) {
 // An option given where it has no effect is refused, never ignored silently.
 void compruebaContexto(const Argumentos& a) {
     if (a.dadas.count("--help")) return;
+    // A log is read, not simulated: its own options are checked with it.
+    if (a.registro.archivo) return;
     if (a.barrido) {
         for (const std::string& op : a.dadas)
             if (!usadaPorElEstudio(op)) {
@@ -122,7 +124,8 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
             if (args[i + 1].empty()) throw std::invalid_argument("el valor de " + op + " está vacío");
             return args[++i];
         };
-        if (op == "--help" || op == "-h") {
+        if (leeOpcionRegistro(a.registro, op, valor)) {
+        } else if (op == "--help" || op == "-h") {
             a.ayuda = true;
         } else if (op == "--temperatura") {
             std::tie(a.temperatura, a.unidadTemperatura) = valorConUnidad(op, valor(), temperaturas, 2);
@@ -179,6 +182,7 @@ Argumentos leeArgumentos(const std::vector<std::string>& args) {
     } catch (const ErrorEjecucion& e) {
         throw std::invalid_argument(e.what());
     }
+    compruebaOpcionesRegistro(a.registro, a.dadas, a.producto);
     compruebaOpcionesProducto(a.producto);
     if (a.producto.modelo) a.ciclo = true;  // the product goes through the cycle
     compruebaContexto(a);
@@ -233,7 +237,8 @@ Opciones (la unidad va pegada al número, en mayúsculas o minúsculas):
                         (por defecto 250; válida 150-300)
   --z F                 valor z de F0 en °F (por defecto 18; válido 5-100)
                         --tiempo-proceso, --tref y --z solo con --ciclo,
-                        --pdf, --xlsx o --barrido
+                        --pdf, --xlsx o --barrido (--tref y --z también
+                        con --registro)
   --help                muestra esta ayuda
 
 Producto (implica --ciclo): el punto frío del producto durante el ciclo
@@ -284,6 +289,36 @@ Estudio paramétrico:
                         coma (por defecto): "," entre campos y "." decimal;
                         puntoycoma: ";" entre campos y "," decimal, como lo
                         abre directamente una hoja de cálculo en español
+
+Registro de temperaturas medidas:
+  --registro ARCHIVO    lee el archivo de un registrador de datos o de una
+                        hoja de cálculo (CSV o texto con coma, punto y coma
+                        o tabulador; UTF-8 o Windows-1252; hasta 20 MB) y
+                        calcula, sin simular, el F0 de cada columna de
+                        temperatura por el método general, la temperatura
+                        del autoclave TRh, el tiempo de subida, fh y jh de
+                        cada columna de producto y si cumple el F0 objetivo;
+                        con --json, el objeto "registro". Las temperaturas
+                        son las columnas cuyo encabezado nombra su unidad
+                        (°C, (C), °F o (F), también con el ordinal en lugar
+                        del signo de grado).
+  --columna-autoclave N la N-ésima columna de temperatura es el autoclave
+                        (por defecto, la de mayor temperatura máxima)
+  --unidad-registro C|F unidad de todas las columnas numéricas cuando ningún
+                        encabezado nombra una
+  --fecha dma|mda       orden de día y mes de las fechas nn/nn/aa que el
+                        archivo deja abierto (por defecto dma)
+  --f0-objetivo MIN     F0 que debe recibir cada producto (por defecto 3;
+                        válido 0.1-60)
+  --tref y --z          como en el ciclo
+  --producto y sus opciones
+                        predicen el punto frío del producto bajo el
+                        autoclave medido (desde la temperatura de la primera
+                        lectura de la primera columna de producto, salvo
+                        --temperatura-inicial): su F0, si cumple, su
+                        temperatura final y la mayor diferencia con la
+                        primera columna de producto ("prediccion" en JSON)
+  Las opciones de la simulación no se usan con --registro.
 
 El separador decimal es "." (también se acepta ",").
 Si la temperatura del registrador queda por debajo de la de ebullición a la

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/argumentos_registro.h"
 #include "cli/argumentos_producto.h"
 #include "model/ciclo/ciclo.h"
 
@@ -33,6 +34,8 @@ struct Argumentos {
     bool aspersoresAmbos = false;      // --aspersores ambos: open, then closed
     bool separadorPuntoYComa = false;  // --separador puntoycoma
     bool temperaturaDada = false;      // --temperatura was given
+    // --registro: a logger's file of measured temperatures, read instead of a run.
+    ArgumentosRegistro registro;
     // --producto and its options: the cold spot through the cycle.
     ArgumentosProducto producto;
     // Every option given ("-h" as "--help"): each once, and only where it has an effect.

@@ -8,6 +8,7 @@
 #include "cli/escritura.h"
 #include "cli/informe_pdf.h"
 #include "cli/operador_cli.h"
+#include "cli/registro_cli.h"
 #include "cli/salida.h"
 #include "cli/salidaciclo.h"
 #include "cli/salidaproducto.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     fijaCarpetaPrograma(carpetaDelEjecutable(argc > 0 ? argv[0] : ""));
 
     if (args.barrido) return cli::ejecutaBarrido(args, std::cerr);
+    if (args.registro.archivo) return cli::ejecutaRegistro(args, std::cerr);
 
     EstadoSim est;
     est.ros = args.soloCorrelaciones ? 0 : 1;

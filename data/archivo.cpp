@@ -73,12 +73,13 @@ const char* queEs(fs::file_type tipo) {
     }
 }
 
-void compruebaTipoYTamano(const std::string& ruta, fs::file_type tipo, std::uintmax_t bytes) {
+void compruebaTipoYTamano(const std::string& ruta, fs::file_type tipo, std::uintmax_t bytes,
+                          std::uintmax_t limite) {
     if (tipo != fs::file_type::regular)
         throw ErrorEjecucion("El archivo \"" + ruta + "\" no es un archivo normal: es " + queEs(tipo));
-    if (bytes > kLimiteArchivo)
+    if (bytes > limite)
         throw ErrorEjecucion("El archivo \"" + ruta + "\" es demasiado grande (" + std::to_string(bytes) +
-                             " bytes; el límite es " + std::to_string(kLimiteArchivo) + ")");
+                             " bytes; el límite es " + std::to_string(limite) + ")");
 }
 
 [[noreturn]] void fallaLectura(const std::string& ruta, std::error_code ec) {
@@ -99,12 +100,14 @@ fs::file_type tipoDe(mode_t modo) {
 
 }  // namespace
 
-std::string leeArchivo(const std::string& ruta) {
+std::string leeArchivo(const std::string& ruta) { return leeArchivo(ruta, kLimiteArchivo); }
+
+std::string leeArchivo(const std::string& ruta, std::uintmax_t limite) {
     // What the path is, before opening it: opening a FIFO or some devices blocks.
     std::error_code ec;
     const fs::file_status estado = fs::status(ruta, ec);
     if (ec) fallaApertura(ruta, ec);
-    if (estado.type() != fs::file_type::regular) compruebaTipoYTamano(ruta, estado.type(), 0);
+    if (estado.type() != fs::file_type::regular) compruebaTipoYTamano(ruta, estado.type(), 0, limite);
 
     std::string contenido;
     char buf[16384];
@@ -121,7 +124,7 @@ std::string leeArchivo(const std::string& ruta) {
     if (fd < 0) fallaApertura(ruta, std::error_code(errno, std::generic_category()));
     struct stat st {};
     if (::fstat(fd, &st) != 0) fallaLectura(ruta, std::error_code(errno, std::generic_category()));
-    compruebaTipoYTamano(ruta, tipoDe(st.st_mode), static_cast<std::uintmax_t>(st.st_size));
+    compruebaTipoYTamano(ruta, tipoDe(st.st_mode), static_cast<std::uintmax_t>(st.st_size), limite);
     contenido.reserve(static_cast<size_t>(st.st_size));
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -132,16 +135,16 @@ std::string leeArchivo(const std::string& ruta) {
         if (n == 0) break;
         contenido.append(buf, static_cast<size_t>(n));
         // A file that grows while it is read is held to the same limit.
-        if (contenido.size() > kLimiteArchivo) compruebaTipoYTamano(ruta, fs::file_type::regular, contenido.size());
+        if (contenido.size() > limite) compruebaTipoYTamano(ruta, fs::file_type::regular, contenido.size(), limite);
     }
 #else
-    compruebaTipoYTamano(ruta, estado.type(), fs::file_size(ruta, ec));
+    compruebaTipoYTamano(ruta, estado.type(), fs::file_size(ruta, ec), limite);
     std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(ruta.c_str(), "rb"), std::fclose);
     if (!f) fallaApertura(ruta, std::error_code(errno, std::generic_category()));
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) {
         contenido.append(buf, n);
-        if (contenido.size() > kLimiteArchivo) compruebaTipoYTamano(ruta, fs::file_type::regular, contenido.size());
+        if (contenido.size() > limite) compruebaTipoYTamano(ruta, fs::file_type::regular, contenido.size(), limite);
     }
     if (std::ferror(f.get())) fallaLectura(ruta, std::error_code(EIO, std::generic_category()));
 #endif

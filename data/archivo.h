@@ -14,6 +14,8 @@ inline constexpr std::uintmax_t kLimiteArchivo = 1024 * 1024;
 // block), is larger than kLimiteArchivo, or cannot be read; the message says
 // what the system reported.
 std::string leeArchivo(const std::string& ruta);
+// The same with another size limit, for files that are not tables.
+std::string leeArchivo(const std::string& ruta, std::uintmax_t limite);
 
 // The system's reason for a failed file operation, in Spanish for the usual
 // ones (missing, permission, link loop, full disk, ...).

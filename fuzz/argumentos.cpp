@@ -10,6 +10,7 @@
 #include "data/error.h"
 #include "data/numeros.h"
 #include "model/ciclo/ciclo.h"
+#include "model/producto/productociclo.h"
 
 using namespace autoclave::cli;
 
@@ -42,11 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
         // Options only where they have an effect: the cycle's, for the cycle,
         // the PDF, the cycle's workbook or the study's F0 column.
         for (const char* op : {"--tiempo-proceso", "--tref", "--z"})
-            exige(!a.dadas.count(op) || a.ayuda || a.ciclo || a.pdf || a.xlsx || a.barrido);
+            exige(!a.dadas.count(op) || a.ayuda || a.ciclo || a.pdf || a.xlsx || a.barrido ||
+                  (a.registro.archivo && std::string(op) != "--tiempo-proceso"));
         if (a.barrido && !a.ayuda) exige(!a.temperaturaDada && !a.pdf && !a.ciclo && !a.json);
         if (a.salida) exige(!a.salida->empty());
         if (a.pdf) exige(!a.pdf->empty());
         if (a.xlsx) exige(!a.xlsx->empty());
+        const ArgumentosRegistro& r = a.registro;
+        if (r.columnaAutoclave) exige(*r.columnaAutoclave >= 1);
+        if (r.f0Objetivo) exige(*r.f0Objetivo >= autoclave::kF0ObjetivoMin && *r.f0Objetivo <= autoclave::kF0ObjetivoMax);
+        if (!r.archivo) exige(!r.columnaAutoclave && !r.unidad && !r.fecha && !r.f0Objetivo);
     } catch (const std::invalid_argument&) {
     }
     return 0;

@@ -4,8 +4,9 @@
 # Starts the built program in share/ in its screenshot mode: it gets past the
 # start window, runs one simulation with the initial inputs and saves each
 # stage, the start window, the help windows, the options window and the
-# cycle chart (alone and with a product) and the parametric study as PNG
-# files in docs/capturas/, then
+# cycle chart (alone and with a product), the parametric study and the
+# example log over the run (docs/registro_ejemplo.csv) as PNG files in
+# docs/capturas/, then
 # the main and small windows again at 200 % and on a dark desktop.
 set -euo pipefail
 
@@ -27,13 +28,13 @@ temporal="$(mktemp -d)"
 trap 'rm -rf "$temporal"' EXIT
 
 cd "$raiz/share"
-AUTOCLAVE_CAPTURAS="$temporal" QT_QPA_PLATFORM=xcb \
+AUTOCLAVE_CAPTURAS="$temporal" AUTOCLAVE_CAPTURAS_REGISTRO="$raiz/docs/registro_ejemplo.csv" QT_QPA_PLATFORM=xcb \
   timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" "$programa"
 
 destino="$raiz/docs/capturas"
 mkdir -p "$destino"
 for nombre in inicio venteo coccion enfriamiento ayuda_autoclave ayuda_programa opciones ciclo ciclo_celsius producto \
-              estudio ebullicion_150F; do
+              estudio ebullicion_150F registro registro_penetracion; do
   if [[ ! -s "$temporal/$nombre.png" ]]; then
     echo "Falta la captura $nombre.png" >&2
     exit 1

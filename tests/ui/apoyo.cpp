@@ -32,6 +32,17 @@ std::optional<QString> Guion::pregunta(QWidget*, const QString& prompt, const QS
     return texto;
 }
 
+std::optional<QString> Guion::archivoAbrir(QWidget*, const QString& titulo, const QString&) {
+    aperturas.push_back(titulo);
+    if (abiertos.empty()) {
+        ADD_FAILURE() << "open dialog not in the script: " << titulo.toStdString();
+        return std::nullopt;
+    }
+    const std::optional<QString> ruta = abiertos.front();
+    abiertos.pop_front();
+    return ruta;
+}
+
 std::optional<QString> Guion::archivoGuardar(QWidget*, const QString& titulo, const QString& propuesto,
                                              const QString& filtro, const QString&) {
     guardados.push_back({titulo, propuesto, filtro});

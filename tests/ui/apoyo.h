@@ -57,6 +57,10 @@ public:
                                           const QString& filtro, const QString& sufijo) override;
     std::vector<Guardado> guardados;
     std::deque<std::optional<QString>> archivos;
+    // Open dialogs: what each asked, and the files to answer with (std::nullopt = Cancel).
+    std::optional<QString> archivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro) override;
+    std::vector<QString> aperturas;
+    std::deque<std::optional<QString>> abiertos;
     // Printing: the pages go to this PDF file instead of a printer.
     void imprime(QWidget* padre, const QPageLayout& papel, const std::function<void(QPrinter&)>& pinta) override;
     int impresiones = 0;

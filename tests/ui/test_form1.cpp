@@ -304,6 +304,7 @@ TEST_F(Disposicion, MenusConTeclasDeAcceso) {
           {"mnuguardaritem", "&Guardar "},
           {"mnuexportarpdf", "Exportar informe &PDF…"},
           {"mnuimprimir", "&Imprimir…"},
+          {"mnuregistro", "Abrir &registro de temperaturas…"},
           {"mnusaliritem", "&Salir"}}},
         {"mnuver", "&Ver", {{"mnugraficaciclo", "&Gráfica del ciclo"}, {"mnuestudio", "&Estudio paramétrico"}}},
         {"mnuayuda", "&Ayuda", {{"mnuAA", "&Acerca del Autoclave"}, {"mnuAP", "&Acerca del Programa"}}},

@@ -28,6 +28,8 @@ public:
     // without an extension get `sufijo`. std::nullopt when cancelled.
     virtual std::optional<QString> archivoGuardar(QWidget* padre, const QString& titulo, const QString& propuesto,
                                                   const QString& filtro, const QString& sufijo) = 0;
+    // Open-file dialog for files of `filtro`; std::nullopt when cancelled.
+    virtual std::optional<QString> archivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro) = 0;
     // The system's print dialog with a preview of the pages `pinta` draws on
     // a printer set to `papel`; returns when it is closed.
     virtual void imprime(QWidget* padre, const QPageLayout& papel, const std::function<void(QPrinter&)>& pinta) = 0;

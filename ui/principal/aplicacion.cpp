@@ -5,10 +5,12 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 
@@ -64,12 +66,41 @@ public:
         ini.close();
     }
     void pitido() override {}
+    // The log opened over the run: AUTOCLAVE_CAPTURAS_REGISTRO names it.
+    std::optional<QString> archivoAbrir(QWidget*, const QString&, const QString&) override {
+        const QString ruta = qEnvironmentVariable("AUTOCLAVE_CAPTURAS_REGISTRO");
+        if (ruta.isEmpty()) return std::nullopt;
+        return ruta;
+    }
 
     bool bien_ = true;
 
 private:
     QString dir_;
 };
+
+// The example log over the run's cycle, with a target of 2 min so that both
+// verdicts show and the chart's product set to the log's jar (50 × 60 mm,
+// 1.7e-7 m²/s) so that its prediction is drawn, then its heat-penetration plot.
+bool capturaRegistro(Form1& ventana, const QString& dir) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* g = qobject_cast<GraficaCiclo*>(w); g && g->isVisible()) {
+            g->findChild<QComboBox*>(QStringLiteral("modeloProducto"))->setCurrentIndex(1);
+            g->findChild<QComboBox*>(QStringLiteral("envase"))->setCurrentText(QStringLiteral("Otro cilindro"));
+            g->findChild<QDoubleSpinBox*>(QStringLiteral("diametro"))->setValue(50);
+            g->findChild<QDoubleSpinBox*>(QStringLiteral("altura"))->setValue(60);
+            g->findChild<QDoubleSpinBox*>(QStringLiteral("difusividad"))->setValue(1.7);
+        }
+    ventana.findChild<QAction*>(QStringLiteral("mnuregistro"))->trigger();
+    QWidget* registro = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("VentanaRegistro") && w->isVisible()) registro = w;
+    if (!registro) return false;
+    registro->findChild<QDoubleSpinBox*>(QStringLiteral("f0Objetivo"))->setValue(2);
+    bool bien = guarda(registro, dir + QStringLiteral("/registro.png"));
+    registro->findChild<QTabWidget*>(QStringLiteral("graficasRegistro"))->setCurrentIndex(1);
+    return guarda(registro, dir + QStringLiteral("/registro_penetracion.png")) && bien;
+}
 
 }  // namespace
 
@@ -135,6 +166,7 @@ int capturas(const QString& dir) {
         if (estudio->calculando()) fin.exec();
     }
     bien = estudio && guarda(estudio, dir + QStringLiteral("/estudio.png")) && bien;
+    if (qEnvironmentVariableIsSet("AUTOCLAVE_CAPTURAS_REGISTRO")) bien = capturaRegistro(ventana, dir) && bien;
     if (estudio) estudio->close();
     // 150 °F: below boiling, and outside the cooling fits' band.
     ventana.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("150"));

@@ -378,6 +378,9 @@ void Form1::construyeMenus() {
     for (QAction* a : {guardar_, exportarPdf_, imprimir_}) a->setEnabled(false);
     connect(exportarPdf_, &QAction::triggered, this, &Form1::exportarPdf);
     connect(imprimir_, &QAction::triggered, this, &Form1::imprimir);
+    QAction* registro = archivo->addAction(QStringLiteral("Abrir &registro de temperaturas…"));
+    registro->setObjectName(QStringLiteral("mnuregistro"));
+    connect(registro, &QAction::triggered, this, &Form1::abreRegistro);
     QAction* salir = archivo->addAction(QStringLiteral("&Salir"));
     salir->setObjectName(QStringLiteral("mnusaliritem"));
     connect(archivo, &QMenu::aboutToShow, this, &Form1::abreArchivo);

@@ -23,6 +23,7 @@ class QMenu;
 class Ayuda;
 class GraficaCiclo;
 class Estudio;
+class VentanaRegistro;
 class Interaccion;
 class Opciones;
 namespace autoclave {
@@ -98,6 +99,7 @@ private:
     void abreVer();
     void muestraGraficaCiclo();
     void muestraEstudio();
+    void abreRegistro();
 
     Interaccion& io_;
     autoclave::EstadoSim est_;
@@ -124,4 +126,5 @@ private:
     autoclave::EstadoSim estadoCorrida_;
     std::shared_ptr<const autoclave::Tabla> vaporCorrida_;  // its steam table
     QPointer<Estudio> estudio_;
+    QPointer<VentanaRegistro> registro_;  // the measured log's window
 };

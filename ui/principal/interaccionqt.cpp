@@ -45,6 +45,15 @@ std::optional<QString> InteraccionQt::archivoGuardar(QWidget* padre, const QStri
     return dialogo.selectedFiles().constFirst();
 }
 
+std::optional<QString> InteraccionQt::archivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro) {
+    QFileDialog dialogo(padre, titulo, QString(), filtro);
+    dialogo.setObjectName(QStringLiteral("dialogoAbrir"));
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+    return dialogo.selectedFiles().constFirst();
+}
+
 void InteraccionQt::imprime(QWidget* padre, const QPageLayout& papel, const std::function<void(QPrinter&)>& pinta) {
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setPageLayout(papel);

@@ -12,5 +12,6 @@ public:
     void salir() override;
     std::optional<QString> archivoGuardar(QWidget* padre, const QString& titulo, const QString& propuesto,
                                           const QString& filtro, const QString& sufijo) override;
+    std::optional<QString> archivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro) override;
     void imprime(QWidget* padre, const QPageLayout& papel, const std::function<void(QPrinter&)>& pinta) override;
 };

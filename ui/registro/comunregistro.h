@@ -1,0 +1,19 @@
+#pragma once
+// What the log window's files share: text conversion, the verdict colours
+// and the roles a temperature column can take.
+#include <QColor>
+#include <QString>
+#include <string>
+
+namespace registro_ui {
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Light backgrounds that keep dark text readable: met, not met.
+inline const QColor kCumple(0xd8, 0xf0, 0xd8);
+inline const QColor kNoCumple(0xf8, 0xd8, 0xd4);
+
+// Entries of a temperature column's role list.
+enum Papel { kAutoclave = 0, kProducto = 1, kIgnorar = 2 };
+
+}  // namespace registro_ui
