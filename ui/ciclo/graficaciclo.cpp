@@ -60,21 +60,6 @@ QDoubleSpinBox* numero(double min, double max, double valor, const QString& sufi
     return s;
 }
 
-// The line as drawn: points closer than a ten-thousandth of its span to the
-// line through their neighbours are left out, which keeps long holds cheap.
-QList<QPointF> traza(const std::vector<autoclave::PuntoTrazo>& puntos) {
-    if (puntos.empty()) return {};
-    auto [min, max] = std::minmax_element(puntos.begin(), puntos.end(),
-                                          [](const auto& a, const auto& b) { return a.y < b.y; });
-    QList<QPointF> r;
-    for (const auto& p : autoclave::simplificaTrazo(puntos, (max->y - min->y) * 1e-4)) r.append({p.x, p.y});
-    return r;
-}
-
-QString f0Texto(const std::optional<float>& f0) {
-    return f0 ? QString::number(double(*f0), 'f', 4) : QStringLiteral("sin datos");
-}
-
 }  // namespace
 
 GraficaCiclo::GraficaCiclo(Interaccion& io) : io_(io) {

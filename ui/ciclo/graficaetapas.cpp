@@ -42,6 +42,15 @@ void rango(const std::vector<QLineSeries*>& series, QValueAxis* eje) {
 
 }  // namespace
 
+QList<QPointF> traza(const std::vector<autoclave::PuntoTrazo>& puntos) {
+    if (puntos.empty()) return {};
+    auto [min, max] = std::minmax_element(puntos.begin(), puntos.end(),
+                                          [](const auto& a, const auto& b) { return a.y < b.y; });
+    QList<QPointF> r;
+    for (const auto& p : autoclave::simplificaTrazo(puntos, (max->y - min->y) * 1e-4)) r.append({p.x, p.y});
+    return r;
+}
+
 GraficaEtapas::GraficaEtapas(QWidget* padre) : QChartView(padre) {
     auto* c = new QChart;
     c->setMargins(QMargins(4, 4, 4, 4));

@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "model/ciclo/ciclo.h"
+#include "model/ciclo/trazo.h"
 
 class QAreaSeries;
 class QGraphicsRectItem;
 class QLineSeries;
 class QValueAxis;
+
+// The line as drawn: points closer than a ten-thousandth of its span to the
+// line through their neighbours are left out, which keeps long holds cheap.
+QList<QPointF> traza(const std::vector<autoclave::PuntoTrazo>& puntos);
 
 class GraficaEtapas : public QChartView {
     Q_OBJECT

@@ -25,3 +25,7 @@ void celdaEtapa(QTableWidget* tabla, int fila, int col, const QString& texto) {
     if (col > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     tabla->setItem(fila, col, item);
 }
+
+QString f0Texto(const std::optional<float>& f0) {
+    return f0 ? QString::number(double(*f0), 'f', 4) : QStringLiteral("sin datos");
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The read-only table of F0 by stage that the cycle and product windows show.
 #include <QStringList>
+#include <optional>
 
 class QTableWidget;
 
@@ -13,3 +14,6 @@ QTableWidget* tablaEtapas(int filas, const QStringList& cabeceras, const QString
 // Puts `texto` in the cell (`fila`, `col`) of such a table: the stage name on
 // the left, the figures right-aligned.
 void celdaEtapa(QTableWidget* tabla, int fila, int col, const QString& texto);
+
+// The atmosphere's F0 as the tables show it: four decimals, or "sin datos".
+QString f0Texto(const std::optional<float>& f0);

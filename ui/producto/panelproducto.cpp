@@ -41,27 +41,14 @@ QDoubleSpinBox* numero(const char* nombre, double min, double max, double valor,
     return s;
 }
 
-// The atmosphere's F0 as the cycle's table shows it; the product's, often
-// thousands of times smaller, with four significant digits.
-QString f0Texto(const std::optional<float>& f0) {
-    return f0 ? QString::number(double(*f0), 'f', 4) : QStringLiteral("sin datos");
-}
+// The product's F0, often thousands of times smaller than the atmosphere's
+// (f0Texto), with four significant digits.
 QString f0ProductoTexto(const std::optional<float>& f0) {
     return f0 ? QString::number(double(*f0), 'g', 4) : QStringLiteral("sin datos");
 }
 
 double aUnidad(double fahrenheit, UnidadesCiclo u) {
     return u == UnidadesCiclo::Internacionales ? (fahrenheit - 32) / 1.8 : fahrenheit;
-}
-
-// The line as drawn, thinned like the chart's own lines.
-QList<QPointF> traza(const std::vector<autoclave::PuntoTrazo>& puntos) {
-    if (puntos.empty()) return {};
-    auto [min, max] = std::minmax_element(puntos.begin(), puntos.end(),
-                                          [](const auto& a, const auto& b) { return a.y < b.y; });
-    QList<QPointF> r;
-    for (const auto& p : autoclave::simplificaTrazo(puntos, (max->y - min->y) * 1e-4)) r.append({p.x, p.y});
-    return r;
 }
 
 }  // namespace
