@@ -1,27 +1,14 @@
 #include "cli/salidaregistro.h"
 
-#include <charconv>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "cli/numerojson.h"
 #include "data/numeros.h"
 
 namespace autoclave::cli {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-// The shortest decimal that reads back as the same float, as a JSON number.
-Json numero(float x) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, x);
-    double d = 0;
-    std::from_chars(buf, r.ptr, d);
-    return d;
-}
-
-Json numero(const std::optional<float>& x) { return x ? numero(*x) : Json(nullptr); }
 
 std::string cifras(double x, int decimales) {
     char buf[64];

@@ -129,7 +129,9 @@ TEST_F(Disposicion, AreaClienteYControlesEnSuSitio) {
         EXPECT_TRUE(util.contains(sitio(f))) << f;
         izquierda = std::min(izquierda, sitio(f).left());
         for (const char* g : fijos)
-            if (f != g) EXPECT_FALSE(sitio(f).intersects(sitio(g))) << f << " y " << g;
+            if (f != g) {
+                EXPECT_FALSE(sitio(f).intersects(sitio(g))) << f << " y " << g;
+            }
         for (const char* g : etapas) EXPECT_FALSE(sitio(f).intersects(sitio(g))) << f << " y " << g;
     }
     for (const char* g : etapas) EXPECT_TRUE(util.contains(sitio(g))) << g;
@@ -154,7 +156,9 @@ TEST_F(Disposicion, AreaClienteYControlesEnSuSitio) {
             const QString nombre = QStringLiteral("%1_%2").arg(QLatin1String(grupo)).arg(i);
             const QRect b = sitio(nombre.toLatin1().constData());
             EXPECT_TRUE(sitio(marco).contains(b)) << nombre.toStdString();
-            if (i > 0) EXPECT_GE(b.top(), anterior.bottom()) << nombre.toStdString();
+            if (i > 0) {
+                EXPECT_GE(b.top(), anterior.bottom()) << nombre.toStdString();
+            }
             anterior = b;
         }
     }
@@ -189,8 +193,9 @@ TEST_F(Disposicion, AreaClienteYControlesEnSuSitio) {
         EXPECT_EQ(e->parentWidget(), marco) << f.etiqueta;
         EXPECT_TRUE(marco->rect().contains(c->geometry())) << f.caja << " inside " << f.marco;
         // Each row below the one before it in the same frame.
-        if (anterior && std::string(anterior->marco) == f.marco)
+        if (anterior && std::string(anterior->marco) == f.marco) {
             EXPECT_GE(c->y(), caja(q(anterior->caja))->geometry().bottom()) << f.caja << " below " << anterior->caja;
+        }
         anterior = &f;
         EXPECT_EQ(l->y(), c->y()) << f.lista;
         EXPECT_GE(l->x(), c->geometry().right()) << f.lista << " right after " << f.caja;
