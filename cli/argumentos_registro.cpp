@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include "data/error.h"
@@ -34,7 +35,8 @@ bool leeOpcionRegistro(ArgumentosRegistro& r, const std::string& op, const std::
     } else if (op == "--columna-autoclave") {
         const std::string texto = valor();
         const auto n = leeDouble(texto);
-        if (!n || *n != static_cast<int>(*n) || *n < 1 || *n > 1e6)
+        // Range first: a value beyond int must not reach the conversion.
+        if (!n || !(*n >= 1 && *n <= 1e6) || *n != std::floor(*n))
             throw std::invalid_argument("--columna-autoclave espera el número (1, 2, ...) de la columna de temperatura del autoclave, no " + texto);
         r.columnaAutoclave = static_cast<int>(*n);
     } else if (op == "--unidad-registro") {

@@ -154,6 +154,7 @@ TEST_F(RegistroCli, OpcionesRechazadas) {
         "--f0-objetivo 3",                            "--registro ensayo.csv --unidad-registro K",
         "--registro ensayo.csv --fecha amd",          "--registro ensayo.csv --columna-autoclave 0",
         "--registro ensayo.csv --columna-autoclave 1.5", "--registro ensayo.csv --columna-autoclave 3",
+        "--registro ensayo.csv --columna-autoclave 1e300", "--registro ensayo.csv --columna-autoclave -1e300",
         "--registro ensayo.csv --f0-objetivo 0",      "--registro ensayo.csv --f0-objetivo tres",
         "--registro ensayo.csv --tref 100",           "--registro ensayo.csv --z 200",
         "--registro",
