@@ -11,7 +11,7 @@ raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CCACHE_BASEDIR="$raiz"
 dir="$raiz/build-fuzz"
 segundos="${FUZZ_SEGUNDOS:-60}"
-objetivos=(numeros tablas argumentos cp1252)
+objetivos=(numeros tablas argumentos cp1252 registro)
 lanzador=()
 command -v ccache >/dev/null && lanzador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$raiz" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ "${lanzador[@]}" \
