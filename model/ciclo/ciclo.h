@@ -72,4 +72,11 @@ Ciclo calculaCiclo(const EstadoSim& est, bool abiertos, const OpcionesCiclo& opc
 // The same, reading and checking the steam table first.
 Ciclo calculaCiclo(const EstadoSim& est, bool abiertos, const OpcionesCiclo& opciones);
 
+// The cycle's F0 alone, for a study of many runs: the same float as
+// calculaCiclo(...).f0, summed over the same pieces in the same order but
+// without building the points or looking up their pressures (`vapor` gives
+// only the boiling point at the barometer). Raises ErrorEjecucion for options
+// out of range, a run not completed, or a table without that boiling point.
+std::optional<float> f0Ciclo(const EstadoSim& est, bool abiertos, const OpcionesCiclo& opciones, const Tabla& vapor);
+
 }  // namespace autoclave

@@ -133,7 +133,7 @@ FilaBarrido corre(OperadorBarrido& op, const ParametrosBarrido& p, const TablasC
     f.prescorr = e.prescorr;
     // The F value of the run's whole cycle, from the same tables.
     try {
-        f.f0 = calculaCiclo(e, abiertos, p.ciclo, tablas.vapor).f0;
+        f.f0 = f0Ciclo(e, abiertos, p.ciclo, tablas.vapor);
     } catch (const ErrorEjecucion& error) {
         throw ErrorEjecucion("Estudio detenido en " + texto + " °F, aspersores " +
                              (abiertos ? "abiertos" : "cerrados") + ": " + error.what());
