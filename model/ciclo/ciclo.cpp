@@ -130,10 +130,10 @@ std::optional<float> recorreCiclo(const EstadoSim& est, bool abiertos, const Opc
     // no retort heats up when its steam is shut off, so the curve is capped
     // at the hold temperature. A curve that starts below it is a step down.
     const float tope = static_cast<float>(tint);
+    const std::optional<CurvaEnfriando> enfriando = curvaEnfriando(est.temp, abiertos);
     auto curva = [&](double t) -> std::optional<float> {
-        const std::optional<float> T = temperaturaEnfriando(est.temp, abiertos, t);
-        if (!T) return std::nullopt;
-        return std::min(*T, tope);
+        if (!enfriando) return std::nullopt;
+        return std::min(enfriando->en(t), tope);
     };
     auto tasa = [&](double t) { return tasaLetal(let, *curva(t)); };
     // The rate at each point, kept for the pieces that end there.
@@ -266,7 +266,7 @@ std::optional<float> f0Ciclo(const EstadoSim& est, bool abiertos, const Opciones
     const float tsat = consulta(vapor, kPresion, kTemperatura, presionBarometro(est), "psia");
     // Outside the cooling fits' band the cooling has no data from its first
     // point, so the cycle has no F0 whatever the stages before it sum.
-    if (!temperaturaEnfriando(est.temp, abiertos, 0)) return std::nullopt;
+    if (!curvaEnfriando(est.temp, abiertos)) return std::nullopt;
     VistaF0 v;
     return recorreCiclo(est, abiertos, opciones, tsat, v);
 }

@@ -45,16 +45,32 @@ constexpr Curvas kTemperaturaCerrados = {{{0.0006, 0.4551, 237.39},
                                           {0.00002, 0.081, 229.32},
                                           {0.000004, 0.0592, 246.84}}};
 
-// The curve of the anchor at T, or the straight line in T between the curves
-// of the two anchors around it; none below the first and above the last anchor.
-template <typename Curva>
-std::optional<float> porBandas(float T, Curva curva) {
+// The anchor at T (enAncla), or the first of the two anchors around it; none
+// below the first and above the last anchor.
+struct Banda {
+    size_t k;
+    bool enAncla;
+};
+std::optional<Banda> banda(float T) {
     for (size_t k = 0; k < kAnclas.size(); ++k) {
-        if (T == kAnclas[k]) return curva(k);
-        if (k + 1 < kAnclas.size() && T > kAnclas[k] && T < kAnclas[k + 1])
-            return interpola(kAnclas[k], kAnclas[k + 1], curva(k), curva(k + 1), T);
+        if (T == kAnclas[k]) return Banda{k, true};
+        if (k + 1 < kAnclas.size() && T > kAnclas[k] && T < kAnclas[k + 1]) return Banda{k, false};
     }
     return std::nullopt;
+}
+
+// The curve of the anchor at T, or the straight line in T between the curves
+// of the two anchors around it; none outside the anchors.
+template <typename Curva>
+std::optional<float> porBandas(float T, Curva curva) {
+    const std::optional<Banda> b = banda(T);
+    if (!b) return std::nullopt;
+    if (b->enAncla) return curva(b->k);
+    return interpola(kAnclas[b->k], kAnclas[b->k + 1], curva(b->k), curva(b->k + 1), T);
+}
+
+float temperaturaAncla(double a, double b, double c, double t) {
+    return guarda(a * t * t - b * t + c, "la temperatura interna final");
 }
 
 }  // namespace
@@ -76,12 +92,26 @@ std::optional<float> nivelEnfriando(float T, bool abiertos, double t) {
     });
 }
 
-std::optional<float> temperaturaEnfriando(float T, bool abiertos, double t) {
+std::optional<CurvaEnfriando> curvaEnfriando(float T, bool abiertos) {
+    const std::optional<Banda> b = banda(T);
+    if (!b) return std::nullopt;
     const Curvas& curvas = abiertos ? kTemperaturaAbiertos : kTemperaturaCerrados;
-    return porBandas(T, [&](size_t k) {
-        const Coeficientes& c = curvas[k];
-        return guarda(c.a * t * t - c.b * t + c.c, "la temperatura interna final");
-    });
+    const Coeficientes& c1 = curvas[b->k];
+    const Coeficientes& c2 = b->enAncla ? c1 : curvas[b->k + 1];
+    return CurvaEnfriando{T, kAnclas[b->k], b->enAncla ? kAnclas[b->k] : kAnclas[b->k + 1], c1.a, c1.b, c1.c,
+                          c2.a, c2.b, c2.c, b->enAncla};
+}
+
+float CurvaEnfriando::en(double t) const {
+    const float y1 = temperaturaAncla(a1, b1, c1, t);
+    if (enAncla) return y1;
+    return interpola(x1, x2, y1, temperaturaAncla(a2, b2, c2, t), T);
+}
+
+std::optional<float> temperaturaEnfriando(float T, bool abiertos, double t) {
+    const std::optional<CurvaEnfriando> curva = curvaEnfriando(T, abiertos);
+    if (!curva) return std::nullopt;
+    return curva->en(t);
 }
 
 float nivenfria(float T, bool abiertos) {

@@ -26,4 +26,18 @@ float temperenfria(float T, bool abiertos);
 std::optional<float> temperaturaEnfriando(float T, bool abiertos, double t);
 std::optional<float> nivelEnfriando(float T, bool abiertos, double t);
 
+// The internal temperature along one run's cooling with its band found once:
+// en(t) is temperaturaEnfriando(T, abiertos, t), for the many times the
+// cycle's lethality asks for it.
+struct CurvaEnfriando {
+    float T;            // recorder temperature, °F
+    float x1, x2;       // the anchors around T; x2 = x1 = T at an anchor
+    double a1, b1, c1;  // Θ(t) = a·t² − b·t + c at x1
+    double a2, b2, c2;  // and at x2
+    bool enAncla;
+    float en(double t) const;
+};
+// std::nullopt outside 218..258 °F.
+std::optional<CurvaEnfriando> curvaEnfriando(float T, bool abiertos);
+
 }  // namespace autoclave
