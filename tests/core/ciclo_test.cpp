@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -11,6 +13,8 @@
 #include "data/conversiones.h"
 #include "data/error.h"
 #include "data/propiedad.h"
+#include "data/tablas.h"
+#include "data/validacion.h"
 #include "model/simulacion/carga.h"
 #include "model/ciclo/ciclo.h"
 #include "model/simulacion/enfriamiento.h"
@@ -245,6 +249,64 @@ TEST(Ciclo, OpcionesFueraDeRango) {
     }
     // A state that no run has completed has no cycle.
     EXPECT_THROW(calculaCiclo(EstadoSim{}, true, OpcionesCiclo{}), ErrorEjecucion);
+}
+
+// The F0 alone is the whole cycle's F0 to the last bit: in and out of the
+// cooling fits' band, both sprinkler states, no hold and the longest, other
+// Tref and z, and another ambient (another venting and boiling point).
+TEST(Ciclo, F0SoloEsElDelCicloEntero) {
+    const Tabla vapor = leeTabla(tablaVapor());
+    struct Ambiente {
+        const char* temperatura;
+        const char* presion;
+    } ambientes[] = {{"29", "700"}, {"20", "740"}};
+    const char* temperaturas[] = {"110", "200", "217.99", "218", "225.3", "241.7", "250", "258", "258.01", "260"};
+    const OpcionesCiclo opciones[] = {{20, 250, 18},   {0, 250, 18},  {600, 250, 18},
+                                      {7.3f, 212, 60}, {45, 300, 5}, {5, 150, 100}};
+    int conF0 = 0, sinF0 = 0;
+    for (const Ambiente& a : ambientes) {
+        for (const char* temperatura : temperaturas) {
+            for (bool abiertos : {true, false}) {
+                EstadoSim est;
+                est.ros = 1;
+                fijaTiempoVenteo(est);
+                OperadorFalso op = OperadorFalso::ventanaInicial();
+                op.cajas["Text1"] = temperatura;
+                op.cajas["Text3"] = a.temperatura;
+                op.cajas["Text4"] = a.presion;
+                op.abiertos = abiertos;
+                ASSERT_TRUE(simular(est, op));
+                for (const OpcionesCiclo& o : opciones) {
+                    SCOPED_TRACE(std::string(temperatura) + " ºF, " + (abiertos ? "abiertos" : "cerrados") + ", " +
+                                 a.temperatura + " ºC, " + std::to_string(o.tiempoProcesoMin) + " min, Tref " +
+                                 std::to_string(o.trefF) + ", z " + std::to_string(o.zF));
+                    const std::optional<float> solo = f0Ciclo(est, abiertos, o, vapor);
+                    const std::optional<float> entero = calculaCiclo(est, abiertos, o, vapor).f0;
+                    ASSERT_EQ(solo.has_value(), entero.has_value());
+                    if (!solo) {
+                        ++sinF0;
+                        continue;
+                    }
+                    ++conF0;
+                    EXPECT_EQ(std::bit_cast<std::uint32_t>(*solo), std::bit_cast<std::uint32_t>(*entero))
+                        << *solo << " " << *entero;
+                }
+            }
+        }
+    }
+    EXPECT_GT(conF0, 0);
+    EXPECT_GT(sinF0, 0);
+
+    // Refused as the whole cycle is.
+    const EstadoSim est = corrida();
+    prueba::esperaError([&] { f0Ciclo(est, true, OpcionesCiclo{20, 250, 4.9f}, vapor); }, "de 5 a 100 °F");
+    prueba::esperaError([&] { f0Ciclo(EstadoSim{}, true, OpcionesCiclo{}, vapor); }, "simulación completa");
+    // 90 rows from 32 to 121 °F: the boiling point at the barometer is beyond them.
+    std::string corta;
+    for (int i = 0; i < 90; ++i)
+        corta += std::to_string(32.0 + i) + "," + std::to_string(0.09 + 0.02 * i) + ",0.016,3000,1,1000,1001\n";
+    const Tabla sinEbullicion = leeTablaDeTexto(corta, "propiedades.txt", 90, 7);
+    prueba::esperaError([&] { f0Ciclo(est, true, OpcionesCiclo{}, sinEbullicion); }, "propiedades.txt");
 }
 
 class CicloTabla : public prueba::CarpetaDatos {};
