@@ -1,5 +1,5 @@
 #pragma once
-// The operator of the benchmarks: the worked example's inputs (218 ºF, 29 ºC,
+// The operator of the benchmarks: the worked example's inputs (218 °F, 29 °C,
 // 700 mmHg, sprinklers open); writes and selections go nowhere.
 #include <filesystem>
 #include <optional>
@@ -13,12 +13,16 @@ namespace bench {
 
 class EjemploResuelto : public autoclave::Operador {
 public:
-    std::string texto(const std::string& caja) override {
-        return caja == "Text1" ? "218" : caja == "Text3" ? "29" : caja == "Text4" ? "700" : "";
+    // The inputs as the window opens with them, the recorder in °F and the rest in their first unit.
+    std::string texto(autoclave::Caja caja) override {
+        using autoclave::Entrada;
+        for (Entrada e : {Entrada::TemperaturaRegistrador, Entrada::TemperaturaAmbiente, Entrada::PresionAmbiente})
+            if (caja == e) return autoclave::textoInicial(e);
+        return "";
     }
-    int indice(const std::string& lista) override { return lista == "Combo5" ? 2 : 0; }
-    void escribe(const std::string&, const std::string&) override {}
-    void selecciona(const std::string&, int) override {}
+    int indice(autoclave::Lista lista) override { return lista == autoclave::Entrada::TemperaturaRegistrador ? 2 : 0; }
+    void escribe(autoclave::Caja, const std::string&) override {}
+    void selecciona(autoclave::Lista, int) override {}
     void mensaje(const std::string&, const std::string&, bool) override {}
     std::optional<std::string> pregunta(const std::string&, const std::string&) override { return std::nullopt; }
     bool aspersoresAbiertos() override { return true; }

@@ -26,22 +26,22 @@ class OperadorCli : public Operador {
 public:
     explicit OperadorCli(const Argumentos& a);
 
-    std::string texto(const std::string& caja) override;
-    int indice(const std::string& lista) override;
-    void escribe(const std::string& caja, const std::string& texto) override;
-    void selecciona(const std::string& lista, int indice) override;
+    std::string texto(Caja caja) override;
+    int indice(Lista lista) override;
+    void escribe(Caja caja, const std::string& texto) override;
+    void selecciona(Lista lista, int indice) override;
     void mensaje(const std::string& texto, const std::string& titulo, bool critico) override;
     std::optional<std::string> pregunta(const std::string& prompt, const std::string& titulo) override;
     bool aspersoresAbiertos() override;
 
-    // Boxes the run wrote, in the order of their first write.
+    // Boxes the run wrote, by the window's names, in the order of their first write.
     std::vector<std::pair<std::string, std::string>> escritas() const;
 
 private:
-    std::map<std::string, std::string> cajas_;
-    std::map<std::string, int> listas_;
-    std::vector<std::string> orden_;
-    std::map<std::string, std::string> escritas_;
+    std::map<Caja, std::string> cajas_;
+    std::map<Lista, int> listas_;
+    std::vector<Caja> orden_;
+    std::map<Caja, std::string> escritas_;
     std::string ultimoMensaje_;
     bool abiertos_;
 };

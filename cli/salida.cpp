@@ -3,7 +3,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "model/simulacion/resultados.h"
+#include "model/catalogo/resultados.h"
 
 namespace autoclave::cli {
 

@@ -3,14 +3,13 @@
 #include "data/error.h"
 #include "data/numeros.h"
 #include "model/simulacion/avisos.h"
-#include "model/simulacion/resultados.h"
+#include "model/catalogo/resultados.h"
 #include "model/simulacion/unidades.h"
 
 namespace autoclave {
 
 namespace {
 
-// The unit as printed: degrees get their sign, the other entries stay as the lists show them.
 // The unit as printed: degrees get their sign, hours "h", pressures are
 // absolute ("psia"), and the other entries are written as SI and custom write them.
 std::string unidadLegible(const std::string& entrada) {
@@ -21,17 +20,20 @@ std::string unidadLegible(const std::string& entrada) {
     return it == legibles.end() ? entrada : it->second;
 }
 
-std::string unidadDe(const std::string& lista, int indice) {
+std::string unidadDe(Lista lista, int indice) {
     const std::vector<std::string>& e = entradasLista(lista);
     if (indice < 0 || indice >= static_cast<int>(e.size()))
-        throw ErrorEjecucion("La lista " + lista + " no tiene la unidad " + std::to_string(indice));
+        throw ErrorEjecucion("La lista " + std::string(nombre(lista)) + " no tiene la unidad " +
+                             std::to_string(indice));
     return unidadLegible(e[static_cast<size_t>(indice)]);
 }
 
-std::string convertido(const EstadoSim& est, const std::string& lista, int indice) {
-    auto r = conversion(est, lista, indice);
-    if (!r) throw ErrorEjecucion("La lista " + lista + " no convierte a la unidad " + std::to_string(indice));
-    return r->texto;
+std::string convertido(const EstadoSim& est, Resultado r, int indice) {
+    auto texto = conversion(est, r, indice);
+    if (!texto)
+        throw ErrorEjecucion("La lista " + std::string(nombre(Lista(r))) + " no convierte a la unidad " +
+                             std::to_string(indice));
+    return *texto;
 }
 
 // A value and its unit; a result the run has no data for says so, without a unit.
@@ -50,22 +52,22 @@ void ponValor(std::string& valor, std::string& unidad, std::string texto, std::s
 FilaDocumento fila(const EstadoSim& est, const VistasCajas& vistas, Resultado id) {
     const FichaResultado& r = ficha(id);
     FilaDocumento f{r.etiqueta, {}, {}, {}, {}};
-    ponValor(f.valor, f.unidad, convertido(est, r.lista, r.base), unidadDe(r.lista, r.base));
-    auto v = vistas.find(r.lista);
+    ponValor(f.valor, f.unidad, convertido(est, id, r.base), unidadDe(id, r.base));
+    auto v = vistas.find(id);
     if (v == vistas.end() || v->second.indice < 0) return f;
     const VistaCaja& vista = v->second;
     // An empty box is a result without data, whatever the list shows.
-    const std::string enCaja = vista.texto ? *vista.texto : convertido(est, r.lista, vista.indice);
-    ponValor(f.valorElegido, f.unidadElegida, enCaja, unidadDe(r.lista, vista.indice));
+    const std::string enCaja = vista.texto ? *vista.texto : convertido(est, id, vista.indice);
+    ponValor(f.valorElegido, f.unidadElegida, enCaja, unidadDe(id, vista.indice));
     if (vista.indice == r.base && !enCaja.empty()) f.valor = enCaja;
     return f;
 }
 
 // The run's own corrected pressure; the box shows only what "Corregir Presion" last wrote.
 FilaDocumento filaCorregida(const EstadoSim& est, const VistasCajas& vistas) {
-    const char* lista = ficha(Resultado::PresionCorregida).lista;
-    auto v = vistas.find(lista);
-    return fila(est, {{lista, {v != vistas.end() ? v->second.indice : 0, std::nullopt}}}, Resultado::PresionCorregida);
+    const Resultado r = Resultado::PresionCorregida;
+    auto v = vistas.find(r);
+    return fila(est, {{r, {v != vistas.end() ? v->second.indice : 0, std::nullopt}}}, r);
 }
 
 std::string minutos(float segundos) { return formatea(segundos / 60.0, fijo(2)); }
@@ -80,20 +82,11 @@ std::string f0Texto(const std::optional<float>& f0) {
 
 }  // namespace
 
-const std::vector<ListaResultado>& listasResultado() {
-    static const std::vector<ListaResultado> listas = [] {
-        std::vector<ListaResultado> v;
-        for (const FichaResultado& f : resultados()) v.push_back({f.lista, f.caja, f.base});
-        return v;
-    }();
-    return listas;
-}
-
 VistasCajas vistasDe(Operador& op) {
     VistasCajas v;
-    for (const ListaResultado& r : listasResultado()) {
-        std::string texto = op.texto(r.caja);
-        v[r.lista] = {op.indice(r.lista), texto.empty() ? std::nullopt : std::optional<std::string>(std::move(texto))};
+    for (const FichaResultado& f : resultados()) {
+        std::string texto = op.texto(f.id);
+        v[f.id] = {op.indice(f.id), texto.empty() ? std::nullopt : std::optional<std::string>(std::move(texto))};
     }
     return v;
 }
@@ -111,9 +104,9 @@ Documento documentoInforme(const EstadoSim& est, const EntradaSim& entrada, cons
 
     d.tituloEntradas = "Condiciones de la corrida";
     d.entradas = {
-        {"Temperatura seleccionada en el registrador", entrada.textoTemperatura, unidadDe(ficha(Entrada::TemperaturaRegistrador).lista, entrada.unidadTemperatura), {}, {}},
-        {"Temperatura ambiente", entrada.textoAmbiente, unidadDe(ficha(Entrada::TemperaturaAmbiente).lista, entrada.unidadAmbiente), {}, {}},
-        {"Presión barométrica", entrada.textoPresion, unidadDe(ficha(Entrada::PresionAmbiente).lista, entrada.unidadPresion), {}, {}},
+        {"Temperatura seleccionada en el registrador", entrada.textoTemperatura, unidadDe(Entrada::TemperaturaRegistrador, entrada.unidadTemperatura), {}, {}},
+        {"Temperatura ambiente", entrada.textoAmbiente, unidadDe(Entrada::TemperaturaAmbiente, entrada.unidadAmbiente), {}, {}},
+        {"Presión barométrica", entrada.textoPresion, unidadDe(Entrada::PresionAmbiente, entrada.unidadPresion), {}, {}},
         {"Aspersores", entrada.aspersoresAbiertos ? "Abiertos" : "Cerrados", {}, {}, {}},
         {"Opción de calores", est.ros == 0 ? "Solamente Correlaciones" : "Correlacion-Ecuaciones", {}, {}, {}},
         filaCorregida(est, vistas),

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/catalogo/resultados.h"
 #include "model/operador/operador.h"
 #include "model/ciclo/ciclo.h"
 #include "model/documento/seccionproducto.h"
@@ -23,8 +24,8 @@ struct VistaCaja {
     int indice = -1;
     std::optional<std::string> texto;
 };
-// Keyed by unit list ("Combo1", ...). A list missing here is shown in its base unit.
-using VistasCajas = std::map<std::string, VistaCaja>;
+// Keyed by result. A result missing here is shown in its base unit.
+using VistasCajas = std::map<Resultado, VistaCaja>;
 
 // A label and its value; a result row also carries the value in the unit
 // the operator chose, when that is not the base unit.
@@ -80,14 +81,6 @@ struct Documento {
 // the cycle `ciclo` computed from the same run.
 Documento documentoInforme(const EstadoSim& est, const EntradaSim& entrada, const VistasCajas& vistas,
                            const Ciclo& ciclo, const std::string& fechaHora);
-
-// Result lists the document shows with their boxes, and the base unit's entry of each.
-struct ListaResultado {
-    const char* lista;
-    const char* caja;
-    int base;
-};
-const std::vector<ListaResultado>& listasResultado();
 
 // The result lists' selections and their boxes' texts as `op` holds them now.
 VistasCajas vistasDe(Operador& op);

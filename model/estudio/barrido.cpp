@@ -9,7 +9,7 @@
 #include "model/simulacion/carga.h"
 #include "model/simulacion/enfriamiento.h"
 #include "model/simulacion/estadosim.h"
-#include "model/simulacion/resultados.h"
+#include "model/catalogo/resultados.h"
 #include "model/simulacion/simular.h"
 
 namespace autoclave {
@@ -74,20 +74,20 @@ public:
         abiertos_ = abiertos;
     }
 
-    std::string texto(const std::string& caja) override {
-        if (caja == ficha(Entrada::TemperaturaRegistrador).caja) return temperatura_;
-        if (caja == ficha(Entrada::TemperaturaAmbiente).caja) return p_.textoAmbiente;
-        if (caja == ficha(Entrada::PresionAmbiente).caja) return p_.textoPresion;
+    std::string texto(Caja caja) override {
+        if (caja == Entrada::TemperaturaRegistrador) return temperatura_;
+        if (caja == Entrada::TemperaturaAmbiente) return p_.textoAmbiente;
+        if (caja == Entrada::PresionAmbiente) return p_.textoPresion;
         return {};
     }
-    int indice(const std::string& lista) override {
-        if (lista == ficha(Entrada::TemperaturaRegistrador).lista) return 2;  // °F
-        if (lista == ficha(Entrada::TemperaturaAmbiente).lista) return p_.unidadAmbiente;
-        if (lista == ficha(Entrada::PresionAmbiente).lista) return p_.unidadPresion;
+    int indice(Lista lista) override {
+        if (lista == Entrada::TemperaturaRegistrador) return 2;  // °F
+        if (lista == Entrada::TemperaturaAmbiente) return p_.unidadAmbiente;
+        if (lista == Entrada::PresionAmbiente) return p_.unidadPresion;
         return 0;
     }
-    void escribe(const std::string&, const std::string&) override {}
-    void selecciona(const std::string&, int) override {}
+    void escribe(Caja, const std::string&) override {}
+    void selecciona(Lista, int) override {}
     void mensaje(const std::string& texto, const std::string&, bool) override { mensaje_ = texto; }
     std::optional<std::string> pregunta(const std::string& prompt, const std::string&) override {
         throw BarridoNoValido(mensaje_ + ". " + prompt);

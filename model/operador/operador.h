@@ -4,21 +4,23 @@
 #include <optional>
 #include <string>
 
+#include "model/catalogo/controles.h"
+
 namespace autoclave {
 
 class Operador {
 public:
     virtual ~Operador() = default;
 
-    // Text of a box ("Text1" ... "Text24").
-    virtual std::string texto(const std::string& caja) = 0;
-    // Selected index of a list ("Combo1" ... "Combo16"); -1 when none.
-    virtual int indice(const std::string& lista) = 0;
+    // Text of a box.
+    virtual std::string texto(Caja caja) = 0;
+    // Selected index of a unit list; -1 when none.
+    virtual int indice(Lista lista) = 0;
     // Replace the text of a box.
-    virtual void escribe(const std::string& caja, const std::string& texto) = 0;
+    virtual void escribe(Caja caja, const std::string& texto) = 0;
     // Select a list entry; the window runs that list's conversion at once,
     // even when the entry was already selected.
-    virtual void selecciona(const std::string& lista, int indice) = 0;
+    virtual void selecciona(Lista lista, int indice) = 0;
     // Modal message box with one OK button.
     virtual void mensaje(const std::string& texto, const std::string& titulo, bool critico) = 0;
     // Modal input box with an empty default answer; std::nullopt when cancelled.

@@ -2,25 +2,21 @@
 
 namespace autoclave {
 
-std::string Transaccion::texto(const std::string& caja) {
+std::string Transaccion::texto(Caja caja) {
     for (auto it = cambios_.rbegin(); it != cambios_.rend(); ++it)
-        if (!it->esSeleccion && it->control == caja) return it->texto;
+        if (it->control == std::variant<Caja, Lista>(caja)) return it->texto;
     return destino_.texto(caja);
 }
 
-int Transaccion::indice(const std::string& lista) {
+int Transaccion::indice(Lista lista) {
     for (auto it = cambios_.rbegin(); it != cambios_.rend(); ++it)
-        if (it->esSeleccion && it->control == lista) return it->indice;
+        if (it->control == std::variant<Caja, Lista>(lista)) return it->indice;
     return destino_.indice(lista);
 }
 
-void Transaccion::escribe(const std::string& caja, const std::string& texto) {
-    cambios_.push_back({false, caja, texto, 0});
-}
+void Transaccion::escribe(Caja caja, const std::string& texto) { cambios_.push_back({caja, texto, 0}); }
 
-void Transaccion::selecciona(const std::string& lista, int indice) {
-    cambios_.push_back({true, lista, {}, indice});
-}
+void Transaccion::selecciona(Lista lista, int indice) { cambios_.push_back({lista, {}, indice}); }
 
 void Transaccion::mensaje(const std::string& texto, const std::string& titulo, bool critico) {
     destino_.mensaje(texto, titulo, critico);
@@ -34,10 +30,10 @@ bool Transaccion::aspersoresAbiertos() { return destino_.aspersoresAbiertos(); }
 
 void Transaccion::confirma() {
     for (const Cambio& c : cambios_) {
-        if (c.esSeleccion)
-            destino_.selecciona(c.control, c.indice);
+        if (const Lista* l = std::get_if<Lista>(&c.control))
+            destino_.selecciona(*l, c.indice);
         else
-            destino_.escribe(c.control, c.texto);
+            destino_.escribe(std::get<Caja>(c.control), c.texto);
     }
     cambios_.clear();
 }

@@ -4,6 +4,7 @@
 // leaves the window as it was. Reads see the held-back changes; dialogs go
 // straight through.
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "model/operador/operador.h"
@@ -14,10 +15,10 @@ class Transaccion : public Operador {
 public:
     explicit Transaccion(Operador& destino) : destino_(destino) {}
 
-    std::string texto(const std::string& caja) override;
-    int indice(const std::string& lista) override;
-    void escribe(const std::string& caja, const std::string& texto) override;
-    void selecciona(const std::string& lista, int indice) override;
+    std::string texto(Caja caja) override;
+    int indice(Lista lista) override;
+    void escribe(Caja caja, const std::string& texto) override;
+    void selecciona(Lista lista, int indice) override;
     void mensaje(const std::string& texto, const std::string& titulo, bool critico) override;
     std::optional<std::string> pregunta(const std::string& prompt, const std::string& titulo) override;
     bool aspersoresAbiertos() override;
@@ -26,9 +27,9 @@ public:
     void confirma();
 
 private:
+    // A box write (its text) or a list selection (its index).
     struct Cambio {
-        bool esSeleccion;
-        std::string control;
+        std::variant<Caja, Lista> control;
         std::string texto;
         int indice;
     };

@@ -4,7 +4,7 @@
 #include "data/numeros.h"
 #include "data/tablas.h"
 #include "data/validacion.h"
-#include "model/simulacion/resultados.h"
+#include "model/catalogo/resultados.h"
 
 namespace autoclave {
 
@@ -43,12 +43,12 @@ float correcion(Operador& op, float& presion, float& temp) {
 
 float correcion(Operador& op, const Tabla& temperatura, const Tabla& latitud, float& presion, float& temp) {
     validaTemperaturaAmbiente(op, temp);
-    const FichaEntrada &ambiente = ficha(Entrada::TemperaturaAmbiente), &lectura = ficha(Entrada::PresionAmbiente);
-    op.selecciona(ambiente.lista, 0);  // °C
-    op.escribe(ambiente.caja, textoDefecto(temp));
+    const Entrada ambiente = Entrada::TemperaturaAmbiente, lectura = Entrada::PresionAmbiente;
+    op.selecciona(ambiente, 0);  // °C
+    op.escribe(ambiente, textoDefecto(temp));
     validaPresionAmbiente(op, presion);
-    op.selecciona(lectura.lista, 0);  // mmHg
-    op.escribe(lectura.caja, textoDefecto(presion));
+    op.selecciona(lectura, 0);  // mmHg
+    op.escribe(lectura, textoDefecto(presion));
 
     // Temperature correction: interpolated in temperature between the rows
     // that bracket it, then in pressure between the band's two readings.

@@ -4,7 +4,7 @@
 #include "data/conversiones.h"
 #include "data/numeros.h"
 #include "model/operador/transaccion.h"
-#include "model/simulacion/resultados.h"
+#include "model/catalogo/controles.h"
 
 namespace autoclave {
 
@@ -12,31 +12,31 @@ namespace {
 
 void pasos(EstadoSim& e, Operador& op) {
     // Ambient temperature in °C from its list's unit ("C", "K", "F").
-    const FichaEntrada& ambiente = ficha(Entrada::TemperaturaAmbiente);
-    const std::string t = op.texto(ambiente.caja);
+    const Entrada ambiente = Entrada::TemperaturaAmbiente;
+    const std::string t = op.texto(ambiente);
     const std::string textoQueT = queEs(Entrada::TemperaturaAmbiente);
     const char* queT = textoQueT.c_str();
-    switch (op.indice(ambiente.lista)) {
+    switch (op.indice(ambiente)) {
         case 2: e.tempamb = guarda((leeDouble(t, queT) - kFahrenheitDelCero) / kFahrenheitPorCelsius, queT); break;
         case 1: e.tempamb = guarda(leeDouble(t, queT) - kKelvinDelCero, queT); break;
         default: e.tempamb = leeSingle(t, queT); break;
     }
     // Barometer reading in mmHg from its list's unit ("mmHg", "Psi", "KPa").
-    const FichaEntrada& presion = ficha(Entrada::PresionAmbiente);
-    const std::string v = op.texto(presion.caja);
+    const Entrada presion = Entrada::PresionAmbiente;
+    const std::string v = op.texto(presion);
     const std::string textoQueP = queEs(Entrada::PresionAmbiente);
     const char* queP = textoQueP.c_str();
     float p;
-    switch (op.indice(presion.lista)) {
+    switch (op.indice(presion)) {
         case 2: p = guarda(leeDouble(v, queP) * kKPaAMmHg, queP); break;
         case 1: p = guarda(leeDouble(v, queP) * kPsiAMmHgCorta, queP); break;
         default: p = leeSingle(v, queP); break;
     }
     e.prescorr = correcion(op, p, e.tempamb);
     e.tempamb = guarda(e.tempamb * kFahrenheitPorCelsius + kFahrenheitDelCero, "la temperatura ambiente");
-    const FichaResultado& corregida = ficha(Resultado::PresionCorregida);
-    op.selecciona(corregida.lista, corregida.base);
-    op.escribe(corregida.caja, formatea(e.prescorr, corregida.formato));
+    const Resultado corregida = Resultado::PresionCorregida;
+    op.selecciona(corregida, ficha(corregida).base);
+    op.escribe(corregida, formatea(e.prescorr, ficha(corregida).formato));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "model/simulacion/coefconvectivo.h"
 #include "model/simulacion/correlaciones.h"
 #include "model/simulacion/enfriamiento.h"
-#include "model/simulacion/resultados.h"
+#include "model/catalogo/controles.h"
 #include "model/operador/transaccion.h"
 
 namespace autoclave {
@@ -50,12 +50,12 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
     if (e.ban < 32767) ++e.ban;
 
     // Recorder temperature, insisted on within 110..260 °F.
-    const FichaEntrada& registrador = ficha(Entrada::TemperaturaRegistrador);
+    const Entrada registrador = Entrada::TemperaturaRegistrador;
     e.temp = aFahrenheit(in.textoTemperatura, in.unidadTemperatura, queEs(Entrada::TemperaturaRegistrador));
     pideValido(op, e.temp, 110.0f, 260.0f, "Error en la Entrada de Temperatura del Registrador",
                "Introduzca una Temperatura valida en ºF. (110-260)");
-    op.selecciona(registrador.lista, 2);  // °F
-    op.escribe(registrador.caja, formatea(e.temp, fijo(2)));
+    op.selecciona(registrador, 2);  // °F
+    op.escribe(registrador, formatea(e.temp, fijo(2)));
     e.presion = leeSingle(in.textoPresion, queEs(Entrada::PresionAmbiente));
 
     // Every result list back on the unit its box is written in (the venting
@@ -64,9 +64,9 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
     for (R r : {R::TiempoEstabilizacion, R::TemperaturaInterna, R::PresionInterna, R::TiempoEnfriamiento,
                 R::TemperaturaCondensado, R::FlujoCondensado, R::CalorAprovechable, R::CalorAmbiente, R::NivelFinal,
                 R::TemperaturaFinal})
-        op.selecciona(ficha(r).lista, ficha(r).base);
+        op.selecciona(r, ficha(r).base);
     // A result in its box, written as the catalogue says.
-    auto muestra = [&op](R r, double x) { op.escribe(ficha(r).caja, formatea(x, ficha(r).formato)); };
+    auto muestra = [&op](R r, double x) { op.escribe(r, formatea(x, ficha(r).formato)); };
 
     // Venting and cooking correlations.
     const float testabiliza = estabiliza(e.temp);
@@ -75,7 +75,7 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
     const float flumasi = flujocond(e.temp);
     e.flumasi = flumasi;
     e.flujo2 = redondea(flumasi, 8);
-    op.selecciona(ficha(R::TiempoVenteo).lista, ficha(R::TiempoVenteo).base);
+    op.selecciona(R::TiempoVenteo, ficha(R::TiempoVenteo).base);
     muestra(R::TiempoVenteo, e.tventeo.numero());
     e.temconden = tempcond(e.temp);
     const float tint = tinterna(e.temp);
@@ -143,7 +143,7 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
         textoDefecto(propiedad(tablas.vapor, prescorrpsi, kPresion, kHg)),      textoDefecto(prescorrpsi),
         textoDefecto(propiedad(tablas.vapor, e.pint, kPresion, kHf)),           textoDefecto(e.pint),
         textoDefecto(propiedad(tablas.vapor, tintr, kTemperatura, kHfg)),       textoDefecto(tintr)};
-    for (std::size_t i = 0; i < kCajasIntermedias.size(); ++i) op.escribe(kCajasIntermedias[i], intermedios[i]);
+    for (std::size_t i = 0; i < kNumIntermedios; ++i) op.escribe(static_cast<Intermedio>(i), intermedios[i]);
 
     e.tempamb = guarda(e.tempamb * kFahrenheitPorCelsius + kFahrenheitDelCero, "la temperatura ambiente");
 
@@ -160,12 +160,12 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
     if (conDatos)
         muestra(R::NivelFinal, nivel);
     else
-        op.escribe(ficha(R::NivelFinal).caja, "");
+        op.escribe(R::NivelFinal, "");
     e.tempenfria = temperenfria(e.temp, abiertos);
     if (conDatos)
         muestra(R::TemperaturaFinal, e.tempenfria);
     else
-        op.escribe(ficha(R::TemperaturaFinal).caja, "");
+        op.escribe(R::TemperaturaFinal, "");
 
     // "Solamente Correlaciones": both heats straight from the recorder temperature.
     if (e.ros == 0) {
@@ -182,14 +182,13 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
 
 EntradaSim leeEntradas(Operador& op) {
     EntradaSim in;
-    const FichaEntrada &t = ficha(Entrada::TemperaturaRegistrador), &a = ficha(Entrada::TemperaturaAmbiente),
-                       &p = ficha(Entrada::PresionAmbiente);
-    in.textoTemperatura = op.texto(t.caja);
-    in.unidadTemperatura = op.indice(t.lista);
-    in.textoAmbiente = op.texto(a.caja);
-    in.unidadAmbiente = op.indice(a.lista);
-    in.textoPresion = op.texto(p.caja);
-    in.unidadPresion = op.indice(p.lista);
+    const Entrada t = Entrada::TemperaturaRegistrador, a = Entrada::TemperaturaAmbiente, p = Entrada::PresionAmbiente;
+    in.textoTemperatura = op.texto(t);
+    in.unidadTemperatura = op.indice(t);
+    in.textoAmbiente = op.texto(a);
+    in.unidadAmbiente = op.indice(a);
+    in.textoPresion = op.texto(p);
+    in.unidadPresion = op.indice(p);
     in.aspersoresAbiertos = op.aspersoresAbiertos();
     return in;
 }

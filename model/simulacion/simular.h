@@ -10,12 +10,12 @@ namespace autoclave {
 
 // What the run reads from the main window.
 struct EntradaSim {
-    std::string textoTemperatura;  // Text1
-    int unidadTemperatura = 2;     // Combo5: 0 "C", 1 "K", 2 "F"
-    std::string textoAmbiente;     // Text3
-    int unidadAmbiente = 0;        // Combo3: 0 "C", 1 "K", 2 "F"
-    std::string textoPresion;      // Text4
-    int unidadPresion = 0;         // Combo4: 0 "mmHg", 1 "Psi", 2 "KPa"
+    std::string textoTemperatura;  // the recorder temperature as typed
+    int unidadTemperatura = 2;     // its unit: 0 "C", 1 "K", 2 "F"
+    std::string textoAmbiente;     // the ambient temperature as typed
+    int unidadAmbiente = 0;        // its unit: 0 "C", 1 "K", 2 "F"
+    std::string textoPresion;      // the barometer reading as typed
+    int unidadPresion = 0;         // its unit: 0 "mmHg", 1 "Psi", 2 "KPa"
     bool aspersoresAbiertos = true;
 };
 

@@ -3,7 +3,7 @@
 #include "data/conversiones.h"
 #include "data/numeros.h"
 #include "model/simulacion/avisos.h"
-#include "model/simulacion/resultados.h"
+#include "model/catalogo/resultados.h"
 
 namespace autoclave {
 
@@ -59,7 +59,9 @@ std::optional<std::string> calor(double porHora, double x, int i) {
     return std::nullopt;
 }
 
-std::optional<std::string> convierte(const EstadoSim& e, Resultado r, int i) {
+}  // namespace
+
+std::optional<std::string> conversion(const EstadoSim& e, Resultado r, int i) {
     // A result without data stays empty in every unit.
     if ((r == Resultado::NivelFinal || r == Resultado::TemperaturaFinal) && sinDatosEnfriamiento(e) && i >= 0 &&
         i <= 2)
@@ -106,24 +108,6 @@ std::optional<std::string> convierte(const EstadoSim& e, Resultado r, int i) {
             break;
     }
     return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<TextoCaja> conversion(const EstadoSim& est, const std::string& lista, int indice) {
-    const FichaResultado* f = fichaDeLista(lista);
-    if (!f) return std::nullopt;
-    auto texto = convierte(est, f->id, indice);
-    if (!texto) return std::nullopt;
-    return TextoCaja{f->caja, *texto};
-}
-
-const std::vector<std::string>& entradasLista(const std::string& lista) {
-    static const std::vector<std::string> ninguna;
-    for (Entrada e : {Entrada::TemperaturaRegistrador, Entrada::TemperaturaAmbiente, Entrada::PresionAmbiente})
-        if (lista == ficha(e).lista) return entradas(ficha(e).magnitud);
-    const FichaResultado* f = fichaDeLista(lista);
-    return f ? entradas(f->magnitud) : ninguna;
 }
 
 }  // namespace autoclave

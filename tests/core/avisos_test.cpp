@@ -54,9 +54,9 @@ TEST_F(Avisos, CajasDeEnfriamientoVaciasFueraDeLaBanda) {
             EXPECT_EQ(op.cajas["Text14"].empty(), !c.conDatos);
             EXPECT_EQ(op.cajas["Text16"].empty(), !c.conDatos);
             for (int i = 0; i < 3; ++i) {
-                EXPECT_EQ(conversion(est, "Combo14", i)->texto.empty(), !c.conDatos) << "Combo14 " << i;
-                EXPECT_EQ(conversion(est, "Combo16", i)->texto.empty(), !c.conDatos) << "Combo16 " << i;
-                EXPECT_FALSE(conversion(est, "Combo13", i)->texto.empty());
+                EXPECT_EQ(conversion(est, Resultado::NivelFinal, i)->empty(), !c.conDatos) << "Combo14 " << i;
+                EXPECT_EQ(conversion(est, Resultado::TemperaturaFinal, i)->empty(), !c.conDatos) << "Combo16 " << i;
+                EXPECT_FALSE(conversion(est, Resultado::TiempoEnfriamiento, i)->empty());
             }
             const std::vector<std::string> l = lineasInforme(est);
             if (c.conDatos) {
@@ -79,8 +79,8 @@ TEST_F(Avisos, CajasDeEnfriamientoVaciasFueraDeLaBanda) {
 TEST(AvisosSinCorrida, LaCargaMuestraSusCeros) {
     EstadoSim e;
     EXPECT_FALSE(sinDatosEnfriamiento(e));
-    EXPECT_EQ(conversion(e, "Combo16", 2)->texto, "0.00");
-    EXPECT_EQ(conversion(e, "Combo14", 0)->texto, "0.00");
+    EXPECT_EQ(*conversion(e, Resultado::TemperaturaFinal, 2), "0.00");
+    EXPECT_EQ(*conversion(e, Resultado::NivelFinal, 0), "0.00");
 }
 
 // The boiling point at the corrected pressure of the worked example

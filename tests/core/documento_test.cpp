@@ -82,45 +82,43 @@ TEST_F(Documento_, CadaResultadoLlevaLasCifrasDeSuCaja) {
     EXPECT_EQ(fila(d, "Nivel del agua final").valor + fila(d, "Nivel del agua final").unidad, "13.17cm");
     EXPECT_EQ(fila(d, "Temperatura interna final").valor, "152.63");
     // The corrected pressure is the run's, in mmHg.
-    EXPECT_EQ(fila(d, "Presión barométrica corregida").valor, conversion(est, "Combo15", 0)->texto);
+    EXPECT_EQ(fila(d, "Presión barométrica corregida").valor, *conversion(est, Resultado::PresionCorregida, 0));
 }
 
 TEST_F(Documento_, OtraUnidadElegidaMuestraAmbasConLasCifrasDeLaCaja) {
     struct Caso {
-        const char* lista;
+        Resultado r;
         int indice;
         const char* etiqueta;
         const char* unidad;
     };
     const Caso casos[] = {
-        {"Combo1", 0, "Temperatura interna", "°C"},      {"Combo2", 2, "Presión interna", "kPa"},
-        {"Combo8", 1, "Tiempo de estabilización", "min"}, {"Combo9", 2, "Calor perdido al ambiente", "W"},
-        {"Combo10", 1, "Flujo de condensado", "kg/s"},    {"Combo14", 2, "Nivel del agua final", "ft"},
-        {"Combo16", 1, "Temperatura interna final", "K"}, {"Combo7", 2, "Tiempo de venteo", "h"},
-        {"Combo15", 1, "Presión barométrica corregida", "psia"},
+        {Resultado::TemperaturaInterna, 0, "Temperatura interna", "°C"},      {Resultado::PresionInterna, 2, "Presión interna", "kPa"},
+        {Resultado::TiempoEstabilizacion, 1, "Tiempo de estabilización", "min"}, {Resultado::CalorAmbiente, 2, "Calor perdido al ambiente", "W"},
+        {Resultado::FlujoCondensado, 1, "Flujo de condensado", "kg/s"},    {Resultado::NivelFinal, 2, "Nivel del agua final", "ft"},
+        {Resultado::TemperaturaFinal, 1, "Temperatura interna final", "K"}, {Resultado::TiempoVenteo, 2, "Tiempo de venteo", "h"},
+        {Resultado::PresionCorregida, 1, "Presión barométrica corregida", "psia"},
     };
     VistasCajas v = vistas();
-    for (const Caso& c : casos) v[c.lista] = {c.indice, conversion(est, c.lista, c.indice)->texto};
-    v["Combo15"].texto = "stale";  // the box of the last correction, not of the run
+    for (const Caso& c : casos) v[c.r] = {c.indice, *conversion(est, c.r, c.indice)};
+    v[Resultado::PresionCorregida].texto = "stale";  // the box of the last correction, not of the run
     const Documento d = documentoInforme(est, entrada, v, prueba::cicloAMano(), "");
     for (const Caso& c : casos) {
         const FilaDocumento& f = fila(d, c.etiqueta);
-        const ListaResultado& r = *std::find_if(listasResultado().begin(), listasResultado().end(),
-                                                [&](const ListaResultado& x) { return x.lista == std::string(c.lista); });
-        EXPECT_EQ(f.valor, conversion(est, c.lista, r.base)->texto) << c.lista;
-        EXPECT_EQ(f.valorElegido, conversion(est, c.lista, c.indice)->texto) << c.lista;
-        EXPECT_EQ(f.unidadElegida, c.unidad) << c.lista;
+        EXPECT_EQ(f.valor, *conversion(est, c.r, ficha(c.r).base)) << c.etiqueta;
+        EXPECT_EQ(f.valorElegido, *conversion(est, c.r, c.indice)) << c.etiqueta;
+        EXPECT_EQ(f.unidadElegida, c.unidad) << c.etiqueta;
     }
     // Without a view a list is shown in its base unit only.
     const Documento sinVistas = documentoInforme(est, entrada, {}, prueba::cicloAMano(), "");
     const FilaDocumento& sola = fila(sinVistas, "Presión interna");
-    EXPECT_EQ(sola.valor + " " + sola.unidad, conversion(est, "Combo2", 1)->texto + " psia");
+    EXPECT_EQ(sola.valor + " " + sola.unidad, *conversion(est, Resultado::PresionInterna, 1) + " psia");
     EXPECT_TRUE(sola.valorElegido.empty());
 }
 
 TEST_F(Documento_, UnidadQueLaListaNoTieneEsError) {
     VistasCajas v = vistas();
-    v["Combo1"] = {7, std::nullopt};
+    v[Resultado::TemperaturaInterna] = {7, std::nullopt};
     EXPECT_THROW(documentoInforme(est, entrada, v, prueba::cicloAMano(), ""), ErrorEjecucion);
     entrada.unidadPresion = 3;
     EXPECT_THROW(documentoInforme(est, entrada, {}, prueba::cicloAMano(), ""), ErrorEjecucion);

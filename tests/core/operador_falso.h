@@ -1,6 +1,7 @@
 #pragma once
-// A scripted operator: boxes and lists in maps, the ordered series of box
-// writes and list selections, and dialog answers taken from a script.
+// A scripted operator: boxes and lists in maps under the window's control
+// names, the ordered series of box writes and list selections, and dialog
+// answers taken from a script.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "model/operador/operador.h"
+#include "model/simulacion/carga.h"
 
 namespace autoclave::prueba {
 
@@ -28,28 +30,27 @@ public:
     std::vector<std::string> serie;                     // "Text1=218.00", "Combo5<2"
     std::vector<Dialogo> dialogos;
 
-    // The main window's inputs as they are after it loads.
+    // The main window's inputs and selections as they are after it loads.
     static OperadorFalso ventanaInicial() {
         OperadorFalso op;
-        op.cajas = {{"Text1", "218"}, {"Text3", "29"}, {"Text4", "700"}};
-        op.listas = {{"Combo1", 2}, {"Combo2", 1}, {"Combo3", 0},  {"Combo4", 0},  {"Combo5", 2},
-                     {"Combo7", 0}, {"Combo8", 0}, {"Combo9", 1},  {"Combo10", 0}, {"Combo11", 1},
-                     {"Combo12", 0}, {"Combo13", 0}, {"Combo14", 0}, {"Combo15", 0}, {"Combo16", 2}};
+        for (Entrada e : {Entrada::TemperaturaRegistrador, Entrada::TemperaturaAmbiente, Entrada::PresionAmbiente})
+            op.cajas[nombre(Caja(e))] = textoInicial(e);
+        for (const Seleccion& s : seleccionesIniciales()) op.listas[nombre(s.lista)] = s.indice;
         return op;
     }
 
-    std::string texto(const std::string& caja) override { return cajas[caja]; }
-    int indice(const std::string& lista) override {
-        auto it = listas.find(lista);
+    std::string texto(Caja caja) override { return cajas[nombre(caja)]; }
+    int indice(Lista lista) override {
+        auto it = listas.find(nombre(lista));
         return it == listas.end() ? -1 : it->second;
     }
-    void escribe(const std::string& caja, const std::string& t) override {
-        cajas[caja] = t;
-        serie.push_back(caja + "=" + t);
+    void escribe(Caja caja, const std::string& t) override {
+        cajas[nombre(caja)] = t;
+        serie.push_back(nombre(caja) + ("=" + t));
     }
-    void selecciona(const std::string& lista, int i) override {
-        listas[lista] = i;
-        serie.push_back(lista + "<" + std::to_string(i));
+    void selecciona(Lista lista, int i) override {
+        listas[nombre(lista)] = i;
+        serie.push_back(nombre(lista) + ("<" + std::to_string(i)));
     }
     void mensaje(const std::string& t, const std::string& titulo, bool critico) override {
         dialogos.push_back({t, titulo, critico, false});

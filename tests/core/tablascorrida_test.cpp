@@ -38,7 +38,7 @@ public:
 class OperadorQueEdita : public prueba::OperadorFalso {
 public:
     std::function<void()> alEscribir;
-    void escribe(const std::string& caja, const std::string& t) override {
+    void escribe(Caja caja, const std::string& t) override {
         if (alEscribir) std::exchange(alEscribir, nullptr)();
         OperadorFalso::escribe(caja, t);
     }

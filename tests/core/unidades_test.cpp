@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "model/catalogo/controles.h"
 #include "model/simulacion/unidades.h"
 
 namespace autoclave {
 namespace {
 
+// What selecting entry i of the window's list writes, and in which box: the
+// result behind the list's name, converted.
 std::string textoDe(const EstadoSim& e, const std::string& lista, int i) {
-    auto r = conversion(e, lista, i);
-    return r ? r->caja + " " + r->texto : "(nada)";
+    auto l = listaLlamada(lista);
+    if (!l || !l->resultado()) return "(nada)";
+    auto r = conversion(e, *l->resultado(), i);
+    return r ? nombre(Caja(*l->resultado())) + (" " + *r) : "(nada)";
 }
 
 TEST(Unidades, Conversiones) {
@@ -58,11 +63,21 @@ TEST(Unidades, IdaYVueltaSinAcumular) {
 }
 
 TEST(Unidades, Entradas) {
-    EXPECT_EQ(entradasLista("Combo10"), (std::vector<std::string>{"Lb/s", "Kg/s"}));
-    EXPECT_EQ(entradasLista("Combo9"), (std::vector<std::string>{"Btu/H", "Btu/s", "W"}));
-    EXPECT_EQ(entradasLista("Combo15"), (std::vector<std::string>{"mmHg", "Psi", "KPa"}));
-    EXPECT_EQ(entradasLista("Combo14"), (std::vector<std::string>{"cm", "m", "ft"}));
-    EXPECT_TRUE(entradasLista("Combo6").empty());
+    const struct {
+        const char* lista;
+        std::vector<std::string> entradas;
+    } casos[] = {
+        {"Combo10", {"Lb/s", "Kg/s"}},          {"Combo9", {"Btu/H", "Btu/s", "W"}},
+        {"Combo15", {"mmHg", "Psi", "KPa"}},   {"Combo14", {"cm", "m", "ft"}},
+        {"Combo5", {"C", "K", "F"}},           {"Combo4", {"mmHg", "Psi", "KPa"}},
+    };
+    for (const auto& c : casos) {
+        auto l = listaLlamada(c.lista);
+        ASSERT_TRUE(l) << c.lista;
+        EXPECT_EQ(entradasLista(*l), c.entradas) << c.lista;
+    }
+    // The design's spare list is not one the core knows.
+    EXPECT_FALSE(listaLlamada("Combo6"));
 }
 
 }  // namespace

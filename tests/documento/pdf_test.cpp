@@ -33,8 +33,8 @@ public:
         const EntradaSim entrada = leeEntradas(op);
         ASSERT_TRUE(simular(est, op));
         VistasCajas vistas = vistasDe(op);
-        vistas["Combo1"] = {0, conversion(est, "Combo1", 0)->texto};
-        vistas["Combo14"] = {2, conversion(est, "Combo14", 2)->texto};
+        vistas[Resultado::TemperaturaInterna] = {0, *conversion(est, Resultado::TemperaturaInterna, 0)};
+        vistas[Resultado::NivelFinal] = {2, *conversion(est, Resultado::NivelFinal, 2)};
         doc = documentoInforme(est, entrada, vistas, prueba::cicloAMano(), "13/12/2026 09:30:00");
         ruta = carpeta_ / "Resultados.pdf";
     }

@@ -656,16 +656,16 @@ TEST_F(Unidades, SeleccionarDesdeCodigoConvierteUnaVezAunSinCambio) {
     caja(q("Text7"))->setText(q("x"));
     int escrituras = 0;
     QObject::connect(caja(q("Text7")), &QLineEdit::textChanged, [&] { ++escrituras; });
-    f.selecciona("Combo7", 0);  // already on "s"
+    f.selecciona(autoclave::Resultado::TiempoVenteo, 0);  // already on "s"
     EXPECT_EQ(caja(q("Text7"))->text(), q("92.50"));
     EXPECT_EQ(escrituras, 1);
-    f.selecciona("Combo7", 1);
+    f.selecciona(autoclave::Resultado::TiempoVenteo, 1);
     EXPECT_EQ(caja(q("Text7"))->text(), q("1.5417"));
-    EXPECT_EQ(f.indice("Combo7"), 1);
+    EXPECT_EQ(f.indice(autoclave::Resultado::TiempoVenteo), 1);
 
     // No entry selected: the box keeps its text.
-    f.selecciona("Combo7", -1);
-    EXPECT_EQ(f.indice("Combo7"), -1);
+    f.selecciona(autoclave::Resultado::TiempoVenteo, -1);
+    EXPECT_EQ(f.indice(autoclave::Resultado::TiempoVenteo), -1);
     EXPECT_EQ(caja(q("Text7"))->text(), q("1.5417"));
 
     // The input lists convert nothing.
@@ -693,12 +693,25 @@ TEST_F(Unidades, IdaYVueltaDaElMismoTexto) {
 TEST_F(Unidades, InterfazDelOperadorLlegaALosControlesPorNombre) {
     abre();
     Form1& f = *form_;
-    EXPECT_EQ(f.texto("Text4"), "700");
-    f.escribe("Text20", "1.5");
+    using autoclave::Entrada;
+    EXPECT_EQ(f.texto(Entrada::PresionAmbiente), "700");
+    f.escribe(autoclave::Intermedio::PresionCorregida, "1.5");
     EXPECT_EQ(caja(q("Text20"))->text(), q("1.5"));
-    f.escribe("Text3", "28.5");
-    EXPECT_EQ(f.texto("Text3"), "28.5");
-    EXPECT_EQ(f.indice("Combo4"), 0);
+    f.escribe(Entrada::TemperaturaAmbiente, "28.5");
+    EXPECT_EQ(caja(q("Text3"))->text(), q("28.5"));
+    EXPECT_EQ(f.indice(Entrada::PresionAmbiente), 0);
+    lista(q("Combo4"))->setCurrentIndex(2);
+    EXPECT_EQ(f.indice(Entrada::PresionAmbiente), 2);
+    // Every box and list the core knows is a control of the window under the same name.
+    for (std::size_t i = 0; i < autoclave::kNumCajas; ++i) {
+        const autoclave::Caja c = autoclave::caja(i);
+        f.escribe(c, "7." + std::to_string(i));
+        ASSERT_TRUE(caja(q(autoclave::nombre(c)))) << autoclave::nombre(c);
+        EXPECT_EQ(caja(q(autoclave::nombre(c)))->text().toStdString(), "7." + std::to_string(i));
+        EXPECT_EQ(f.texto(c), "7." + std::to_string(i));
+    }
+    for (std::size_t i = 0; i < autoclave::kNumListas; ++i)
+        EXPECT_EQ(lista(q(autoclave::nombre(autoclave::lista(i))))->currentIndex(), f.indice(autoclave::lista(i)));
     EXPECT_TRUE(f.aspersoresAbiertos());
     clic(q("Option2_1"));
     EXPECT_FALSE(f.aspersoresAbiertos());

@@ -25,7 +25,7 @@
 #include "data/numeros.h"
 #include "hoja/xlsx.h"
 #include "model/estudio/barrido_hoja.h"
-#include "model/simulacion/unidades.h"
+#include "model/catalogo/controles.h"
 #include "ui/comun/fallos.h"
 #include "ui/comun/guardado.h"
 #include "ui/comun/interaccion.h"
@@ -62,9 +62,9 @@ QComboBox* lista(QWidget* padre, const char* nombre, const QString& accesible, c
     return l;
 }
 
-QStringList entradas(const std::string& listaVentana) {
+QStringList entradas(autoclave::Entrada e) {
     QStringList r;
-    for (const std::string& e : autoclave::entradasLista(listaVentana)) r << qs(e);
+    for (const std::string& u : autoclave::entradasLista(e)) r << qs(u);
     return r;
 }
 
@@ -131,10 +131,10 @@ void Estudio::construye(const ParametrosBarrido& p) {
     };
     ambiente_ = campo(entradas2, "ambiente", QStringLiteral("Temperatura ambiente"), qs(p.textoAmbiente));
     unidadAmbiente_ = lista(entradas2, "unidadAmbiente", QStringLiteral("Unidad de la temperatura ambiente"),
-                            entradas("Combo3"), std::max(0, p.unidadAmbiente));
+                            entradas(autoclave::Entrada::TemperaturaAmbiente), std::max(0, p.unidadAmbiente));
     presion_ = campo(entradas2, "presion", QStringLiteral("Presión ambiente"), qs(p.textoPresion));
     unidadPresion_ = lista(entradas2, "unidadPresion", QStringLiteral("Unidad de la presión ambiente"),
-                           entradas("Combo4"), std::max(0, p.unidadPresion));
+                           entradas(autoclave::Entrada::PresionAmbiente), std::max(0, p.unidadPresion));
     forma2->addRow(etiqueta(QStringLiteral("&Temperatura ambiente"), ambiente_), conUnidad(ambiente_, unidadAmbiente_));
     forma2->addRow(etiqueta(QStringLiteral("P&resión ambiente"), presion_), conUnidad(presion_, unidadPresion_));
     calores_ = lista(entradas2, "calores", QStringLiteral("Obtención de los calores"),

@@ -6,7 +6,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "model/simulacion/resultados.h"
+#include "model/catalogo/controles.h"
+#include "ui/principal/disposicion.h"
 
 namespace {
 
@@ -30,37 +31,19 @@ struct Fila {
     const char* magnitud;
 };
 
-// The three inputs; the results' rows come from the catalogue of results.
-constexpr Fila kEntradas[] = {
-    {"Label1", "Text1", "Combo5", "la", "temperatura del registrador"},
-    {"Label3", "Text3", "Combo3", "la", "temperatura ambiente"},
-    {"Label4", "Text4", "Combo4", "la", "presión ambiente"},
-};
-
-// The label of each result's row; the corrected pressure is labelled by its button.
-const char* etiquetaDe(autoclave::Resultado r) {
-    using R = autoclave::Resultado;
-    switch (r) {
-        case R::TiempoVenteo: return "Label13";
-        case R::TemperaturaInterna: return "Label5";
-        case R::PresionInterna: return "Label6";
-        case R::TiempoEstabilizacion: return "Label14";
-        case R::CalorAmbiente: return "Label16";
-        case R::CalorAprovechable: return "Label15";
-        case R::FlujoCondensado: return "Label7";
-        case R::TemperaturaCondensado: return "Label8";
-        case R::TiempoEnfriamiento: return "Label9";
-        case R::NivelFinal: return "Label10";
-        case R::TemperaturaFinal: return "Label11";
-        case R::PresionCorregida: return nullptr;
-    }
-    return nullptr;
-}
-
+// The inputs and the results as the catalogue names them, each with its row's label.
 std::vector<Fila> filasForm1() {
-    std::vector<Fila> filas(std::begin(kEntradas), std::end(kEntradas));
+    using autoclave::Caja;
+    using autoclave::Lista;
+    std::vector<Fila> filas;
+    for (autoclave::Entrada e : {autoclave::Entrada::TemperaturaRegistrador, autoclave::Entrada::TemperaturaAmbiente,
+                                 autoclave::Entrada::PresionAmbiente})
+        // All three inputs are feminine: "la temperatura", "la presión".
+        filas.push_back({disposicion::etiquetaDe(e), autoclave::nombre(Caja(e)), autoclave::nombre(Lista(e)), "la",
+                         autoclave::ficha(e).nombre});
     for (const autoclave::FichaResultado& f : autoclave::resultados())
-        filas.push_back({etiquetaDe(f.id), f.caja, f.lista, f.articulo, f.nombreAccesible});
+        filas.push_back({disposicion::etiquetaDe(f.id), autoclave::nombre(Caja(f.id)), autoclave::nombre(Lista(f.id)),
+                         f.articulo, f.nombreAccesible});
     return filas;
 }
 

@@ -23,9 +23,10 @@
 #include "model/simulacion/avisos.h"
 #include "model/simulacion/carga.h"
 #include "model/simulacion/simular.h"
-#include "model/simulacion/unidades.h"
+#include "model/catalogo/controles.h"
 #include "ui/principal/accesibilidad.h"
 #include "ui/principal/barraestado.h"
+#include "ui/principal/disposicion.h"
 #include "ui/ciclo/graficaciclo.h"
 #include "ui/estudio/estudio.h"
 #include "ui/comun/fallos.h"
@@ -43,6 +44,8 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
+using disposicion::Pos;
+
 struct Marco {
     const char* nombre;
     const char* titulo;
@@ -59,51 +62,6 @@ constexpr Marco kMarcos[] = {
     {"Frame4", "", 7380, 6720, 3855, 855},
     {"Frame7", "", 7400, 6480, 3855, 1575},
 };
-
-struct Pos {
-    int x, y, ancho, alto;
-};
-
-// One row of a frame: a label (or none), a value box and its unit list.
-struct Fila {
-    const char* marco;
-    const char* etiqueta;
-    const char* leyenda;
-    Pos posEtiqueta;
-    const char* caja;
-    Pos posCaja;
-    const char* lista;
-    Pos posLista;
-};
-
-constexpr Fila kFilas[] = {
-    {"Frame3", "Label3", "Temperatura", {120, 390, 1695, 255}, "Text3", {1920, 360, 735, 330}, "Combo3", {2700, 360, 900, 330}},
-    {"Frame3", "Label4", "Presion", {120, 750, 1695, 255}, "Text4", {1920, 720, 735, 330}, "Combo4", {2700, 720, 900, 330}},
-    {"Frame3", nullptr, nullptr, {}, "Text15", {1920, 1080, 735, 330}, "Combo15", {2700, 1080, 900, 330}},
-    {"Frame2", "Label5", "Temperatura", {120, 330, 1035, 255}, "Text5", {1200, 300, 855, 330}, "Combo1", {2115, 300, 900, 330}},
-    {"Frame2", "Label6", "Presion", {120, 710, 1035, 255}, "Text6", {1200, 680, 855, 330}, "Combo2", {2115, 680, 900, 330}},
-    {"Frame5", "Label14", "Tiempo de Estabilizacion", {120, 195, 1800, 435}, "Text8", {1980, 240, 855, 330}, "Combo8", {2880, 240, 855, 330}},
-    {"Frame5", "Label16", "Calor perdido al Ambiente", {120, 675, 1800, 435}, "Text9", {1980, 720, 855, 330}, "Combo9", {2880, 720, 855, 330}},
-    {"Frame5", "Label15", "Calor Aprovechable", {120, 1155, 1800, 435}, "Text11", {1980, 1200, 855, 330}, "Combo11", {2880, 1200, 855, 330}},
-    {"Frame5", "Label7", "Flujo de condensado", {120, 1635, 1800, 435}, "Text10", {1980, 1680, 855, 330}, "Combo10", {2880, 1680, 855, 330}},
-    {"Frame5", "Label8", "Temperatura del condensado", {120, 2115, 2100, 435}, "Text12", {2290, 2160, 735, 330}, "Combo12", {3060, 2160, 735, 330}},
-    {"Frame4", "Label13", "Tiempo de Venteo", {120, 340, 1650, 255}, "Text7", {1800, 310, 975, 330}, "Combo7", {2820, 310, 900, 330}},
-    {"Frame7", "Label9", "Tiempo de Enfriamiento", {120, 390, 1770, 255}, "Text13", {1920, 360, 855, 330}, "Combo13", {2820, 360, 900, 330}},
-    {"Frame7", "Label10", "Nivel del Agua", {120, 750, 1770, 255}, "Text14", {1920, 720, 855, 330}, "Combo14", {2820, 720, 900, 330}},
-    {"Frame7", "Label11", "Temperatura interna", {120, 1110, 1770, 255}, "Text16", {1920, 1080, 855, 330}, "Combo16", {2820, 1080, 900, 330}},
-};
-
-// Lists the load sequence fills, in order; the others carry their entries from the start.
-constexpr const char* kListasCargadas[] = {"Combo1", "Combo2", "Combo3", "Combo4", "Combo5"};
-
-// Selections of the load sequence, in order.
-constexpr std::pair<const char*, int> kSeleccionesIniciales[] = {
-    {"Combo1", 2}, {"Combo2", 1}, {"Combo3", 0}, {"Combo4", 0},  {"Combo5", 2},  {"Combo7", 0},  {"Combo8", 0}, {"Combo9", 1},
-    {"Combo10", 0}, {"Combo11", 1}, {"Combo12", 0}, {"Combo13", 0}, {"Combo14", 0}, {"Combo15", 0}, {"Combo16", 2},
-};
-
-// Result boxes set to "0" at the end of the load sequence, in order.
-constexpr const char* kCerosIniciales[] = {"Text12", "Text5", "Text7", "Text8", "Text13", "Text10", "Text14", "Text9"};
 
 }  // namespace
 
@@ -168,7 +126,7 @@ Form1::Form1(Interaccion& io, QWidget* padre) : QMainWindow(padre), io_(io) {
     setPalette(paletaClara());
     describeVentana(this);
     // The reading order starts at the stages; the operator starts at the recorder temperature.
-    cajas_.at("Text1")->setFocus();
+    caja(autoclave::Entrada::TemperaturaRegistrador)->setFocus();
 }
 
 Form1::~Form1() {
@@ -204,15 +162,17 @@ void Form1::construye() {
     etiqueta1->setAutoFillBackground(true);
     coloca(etiqueta1, 2520, 3515, 1095, 255);
 
-    auto* texto1 = new QLineEdit(QStringLiteral("218"), cliente);
-    texto1->setObjectName(QStringLiteral("Text1"));
+    // The recorder temperature sits on the picture, not in a frame.
+    const disposicion::Control registrador(autoclave::Entrada::TemperaturaRegistrador);
+    auto* texto1 = new QLineEdit(QString::fromLatin1(autoclave::textoInicial(autoclave::Entrada::TemperaturaRegistrador)), cliente);
+    texto1->setObjectName(QString::fromLatin1(autoclave::nombre(registrador.caja)));
     coloca(texto1, 3720, 3500, 615, 330);
-    cajas_["Text1"] = texto1;
+    cajas_[autoclave::nombre(registrador.caja)] = texto1;
 
     auto* combo5 = new QComboBox(cliente);
-    combo5->setObjectName(QStringLiteral("Combo5"));
+    combo5->setObjectName(QString::fromLatin1(autoclave::nombre(registrador.lista)));
     coloca(combo5, 4320, 3500, 900, 330);
-    listas_["Combo5"] = combo5;
+    listas_[autoclave::nombre(registrador.lista)] = combo5;
 
     auto* simular = new QPushButton(QStringLiteral("Simular"), cliente);
     simular->setObjectName(QStringLiteral("Command2"));
@@ -265,7 +225,7 @@ void Form1::construye() {
     coloca(corregir, 80, 1060, 1605, 315);
     connect(corregir, &QPushButton::clicked, this, &Form1::corregirClic);
 
-    for (const Fila& f : kFilas) {
+    for (const disposicion::Fila& f : disposicion::filas()) {
         QGroupBox* marco = marcos[f.marco];
         if (f.etiqueta) {
             auto* e = new QLabel(QString::fromLatin1(f.leyenda), marco);
@@ -275,22 +235,24 @@ void Form1::construye() {
             coloca(e, f.posEtiqueta.x, f.posEtiqueta.y, f.posEtiqueta.ancho, f.posEtiqueta.alto);
         }
         auto* c = new QLineEdit(marco);
-        c->setObjectName(QString::fromLatin1(f.caja));
+        const char* nombreCaja = autoclave::nombre(f.control.caja);
+        c->setObjectName(QString::fromLatin1(nombreCaja));
         c->setFont(normal);
         coloca(c, f.posCaja.x, f.posCaja.y, f.posCaja.ancho, f.posCaja.alto);
-        cajas_[f.caja] = c;
+        cajas_[nombreCaja] = c;
         auto* l = new QComboBox(marco);
-        l->setObjectName(QString::fromLatin1(f.lista));
+        const char* nombreLista = autoclave::nombre(f.control.lista);
+        l->setObjectName(QString::fromLatin1(nombreLista));
         l->setFont(normal);
         coloca(l, f.posLista.x, f.posLista.y, f.posLista.ancho, f.posLista.alto);
-        listas_[f.lista] = l;
+        listas_[nombreLista] = l;
     }
-    cajas_["Text3"]->setText(QStringLiteral("29"));
-    cajas_["Text4"]->setText(QStringLiteral("700"));
+    for (autoclave::Entrada e : {autoclave::Entrada::TemperaturaAmbiente, autoclave::Entrada::PresionAmbiente})
+        caja(e)->setText(QString::fromLatin1(autoclave::textoInicial(e)));
 
     // Result boxes show values only; the run writes the hidden ones.
-    for (int n = 5; n <= 16; ++n) {
-        QLineEdit* c = cajas_.at("Text" + std::to_string(n));
+    for (const autoclave::FichaResultado& f : autoclave::resultados()) {
+        QLineEdit* c = caja(f.id);
         c->setText(QStringLiteral("0"));
         c->setEnabled(false);
         // Display only, but the figures are what the operator came for: keep them legible.
@@ -298,13 +260,13 @@ void Form1::construye() {
         p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
         c->setPalette(p);
     }
-    for (int n = 17; n <= 24; ++n) {
+    for (std::size_t k = 0; k < autoclave::kNumIntermedios; ++k) {
         auto* c = new QLineEdit(cliente);
-        c->setObjectName(QStringLiteral("Text%1").arg(n));
-        const int k = n - 17;
-        coloca(c, 240 + k * 600, k % 2 ? 8880 : 8760, 495, 285);
+        const char* nombre = autoclave::nombre(static_cast<autoclave::Intermedio>(k));
+        c->setObjectName(QString::fromLatin1(nombre));
+        coloca(c, 240 + static_cast<int>(k) * 600, k % 2 ? 8880 : 8760, 495, 285);
         c->hide();
-        cajas_["Text" + std::to_string(n)] = c;
+        cajas_[nombre] = c;
     }
     // Spare controls of the design that nothing uses.
     auto* texto2 = new QLineEdit(cliente);
@@ -321,19 +283,21 @@ void Form1::construye() {
         e->hide();
     }
 
-    for (auto& [nombre, l] : listas_) {
-        l->setEditable(false);
-        // The input lists are filled by the load sequence; the result lists carry their units.
-        const bool entrada = nombre == "Combo3" || nombre == "Combo4" || nombre == "Combo5";
-        if (entrada || nombre == "Combo6") continue;
-        if (nombre != "Combo1" && nombre != "Combo2")
-            for (const std::string& e : autoclave::entradasLista(nombre)) l->addItem(qs(e));
+    for (auto& [nombre, l] : listas_) l->setEditable(false);
+    const auto cargadas = autoclave::listasCargadas();
+    for (const autoclave::FichaResultado& f : autoclave::resultados()) {
+        QComboBox* l = lista(f.id);
+        // A result's list carries its units from the start unless the load sequence fills it.
+        if (std::find(cargadas.begin(), cargadas.end(), autoclave::Lista(f.id)) == cargadas.end())
+            for (const std::string& e : autoclave::entradas(f.magnitud)) l->addItem(qs(e));
         connect(l, &QComboBox::activated, this, [this, l] { sinFallos(io_, this, [&] { convierte(l); }); });
     }
 
-    for (const char* nombre : {"Text1", "Text3", "Text4"}) {
-        cajas_.at(nombre)->installEventFilter(this);
-        cajas_.at(nombre)->setValidator(new SoloCaracteresDeValor(cajas_.at(nombre)));
+    for (autoclave::Entrada e : {autoclave::Entrada::TemperaturaRegistrador, autoclave::Entrada::TemperaturaAmbiente,
+                                 autoclave::Entrada::PresionAmbiente}) {
+        QLineEdit* c = caja(e);
+        c->installEventFilter(this);
+        c->setValidator(new SoloCaracteresDeValor(c));
     }
 
     // Notes in a warm colour on the white under the frames, shown only when they apply.
@@ -415,11 +379,11 @@ void Form1::construyeMenus() {
 bool Form1::carga(const QString& dir) {
     if (!sinFallos(io_, nullptr, [&] { autoclave::cargaEstado(est_, dir.toStdString()); })) return false;
     io_.inicio();
-    for (const char* nombre : kListasCargadas)
-        for (const std::string& e : autoclave::entradasLista(nombre)) lista(nombre)->addItem(qs(e));
-    for (const auto& [nombre, i] : kSeleccionesIniciales) selecciona(nombre, i);
+    for (autoclave::Lista l : autoclave::listasCargadas())
+        for (const std::string& e : autoclave::entradasLista(l)) lista(l)->addItem(qs(e));
+    for (const auto& [l, i] : autoclave::seleccionesIniciales()) selecciona(l, i);
     autoclave::fijaTiempoVenteo(est_);
-    for (const char* nombre : kCerosIniciales) escribe(nombre, "0");
+    for (autoclave::Resultado r : autoclave::cerosIniciales()) escribe(r, "0");
     return true;
 }
 
@@ -444,10 +408,11 @@ void Form1::muestraOpciones() {
 void Form1::muestraEstudio() {
     if (!estudio_) {
         autoclave::ParametrosBarrido p;
-        p.textoAmbiente = texto("Text3");
-        p.unidadAmbiente = std::max(0, indice("Combo3"));
-        p.textoPresion = texto("Text4");
-        p.unidadPresion = std::max(0, indice("Combo4"));
+        using autoclave::Entrada;
+        p.textoAmbiente = texto(Entrada::TemperaturaAmbiente);
+        p.unidadAmbiente = std::max(0, indice(Entrada::TemperaturaAmbiente));
+        p.textoPresion = texto(Entrada::PresionAmbiente);
+        p.unidadPresion = std::max(0, indice(Entrada::PresionAmbiente));
         p.soloCorrelaciones = est_.ros == 0;
         p.ciclo = opcionesCiclo();
         estudio_ = new Estudio(io_, p);

@@ -55,10 +55,10 @@ public:
     autoclave::EstadoSim& estado() { return est_; }
 
     // The operator interface of the computation core.
-    std::string texto(const std::string& caja) override;
-    int indice(const std::string& lista) override;
-    void escribe(const std::string& caja, const std::string& texto) override;
-    void selecciona(const std::string& lista, int indice) override;
+    std::string texto(autoclave::Caja caja) override;
+    int indice(autoclave::Lista lista) override;
+    void escribe(autoclave::Caja caja, const std::string& texto) override;
+    void selecciona(autoclave::Lista lista, int indice) override;
     void mensaje(const std::string& texto, const std::string& titulo, bool critico) override;
     std::optional<std::string> pregunta(const std::string& prompt, const std::string& titulo) override;
     bool aspersoresAbiertos() override;
@@ -86,6 +86,8 @@ private:
     void construyeMenus();
     QLineEdit* caja(const std::string& nombre) const;
     QComboBox* lista(const std::string& nombre) const;
+    QLineEdit* caja(autoclave::Caja c) const { return caja(autoclave::nombre(c)); }
+    QComboBox* lista(autoclave::Lista l) const { return lista(autoclave::nombre(l)); }
     void convierte(QComboBox* lista);
     void etapa(int indice);
     // The notes on what the last run cannot stand for, by its frames.

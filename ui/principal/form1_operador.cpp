@@ -25,14 +25,15 @@ QComboBox* Form1::lista(const std::string& nombre) const {
     return it->second;
 }
 
-std::string Form1::texto(const std::string& nombre) { return caja(nombre)->text().toStdString(); }
+// The core names a box or list by what it holds; the window finds it by its control name.
+std::string Form1::texto(autoclave::Caja c) { return caja(c)->text().toStdString(); }
 
-int Form1::indice(const std::string& nombre) { return lista(nombre)->currentIndex(); }
+int Form1::indice(autoclave::Lista l) { return lista(l)->currentIndex(); }
 
-void Form1::escribe(const std::string& nombre, const std::string& texto) { caja(nombre)->setText(qs(texto)); }
+void Form1::escribe(autoclave::Caja c, const std::string& texto) { caja(c)->setText(qs(texto)); }
 
-void Form1::selecciona(const std::string& nombre, int i) {
-    QComboBox* l = lista(nombre);
+void Form1::selecciona(autoclave::Lista cual, int i) {
+    QComboBox* l = lista(cual);
     // Only the operator's choice is connected, so the conversion runs once here.
     l->setCurrentIndex(i);
     convierte(l);
@@ -51,6 +52,9 @@ std::optional<std::string> Form1::pregunta(const std::string& prompt, const std:
 bool Form1::aspersoresAbiertos() { return aspersores_->checkedId() == 0; }
 
 void Form1::convierte(QComboBox* l) {
-    auto r = autoclave::conversion(est_, l->objectName().toStdString(), l->currentIndex());
-    if (r) escribe(r->caja, r->texto);
+    // Only a result's list converts; the input lists leave their boxes as typed.
+    auto cual = autoclave::listaLlamada(l->objectName().toStdString());
+    if (!cual || !cual->resultado()) return;
+    auto texto = autoclave::conversion(est_, *cual->resultado(), l->currentIndex());
+    if (texto) escribe(*cual->resultado(), *texto);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The catalogue of the run's results: for each one, the box and unit list of
-// the main window it is shown in, the units it can be shown in and the one it
-// is held in, how the run writes it, and its names in the report document,
-// the study's CSV and window, the command line's JSON and for screen readers.
+// The catalogue of the run's results: for each one, the units it can be
+// shown in and the one it is held in, how the run writes it, and its names in
+// the report document, the study's CSV and window, the command line's JSON
+// and for screen readers.
 // Every part of the program that lists results reads this one table.
 #include <array>
 #include <string>
@@ -34,9 +34,7 @@ enum class Magnitud { Temperatura, Presion, Tiempo, Calor, Flujo, Nivel };
 
 struct FichaResultado {
     Resultado id;
-    const char* caja;            // the main window's box ("Text7")
-    const char* lista;           // its unit list ("Combo7")
-    Magnitud magnitud;           // the entries of that list
+    Magnitud magnitud;           // what its unit list offers
     int base;                    // entry of the unit the state holds it in
     Formato formato;             // how the run writes it in the base unit
     const char* etiqueta;        // row of the report document
@@ -52,28 +50,16 @@ struct FichaResultado {
 const std::array<FichaResultado, kNumResultados>& resultados();
 const FichaResultado& ficha(Resultado r);
 
-// The result shown with unit list `lista`; nullptr when it shows none.
-const FichaResultado* fichaDeLista(const std::string& lista);
-
 // Entries of the lists of each magnitude, in index order ("C", "K", "F", ...).
 const std::vector<std::string>& entradas(Magnitud m);
 
-// The three inputs of a run, with their box and unit list.
+// The three inputs of a run.
 enum class Entrada { TemperaturaRegistrador, TemperaturaAmbiente, PresionAmbiente };
 struct FichaEntrada {
     Entrada id;
-    const char* caja;      // "Text1"
-    const char* lista;     // "Combo5"
-    Magnitud magnitud;     // the entries of that list
+    Magnitud magnitud;     // what its unit list offers
     const char* nombre;    // what the messages call it: "temperatura del registrador"
 };
 const FichaEntrada& ficha(Entrada e);
-// The input's box and name, as an error message names it: "Text1 (temperatura del registrador)".
-std::string queEs(Entrada e);
-
-// The hidden boxes where a run keeps its intermediate values, in the order
-// it writes them (Text17 ... Text24).
-inline constexpr std::array<const char*, 8> kCajasIntermedias = {"Text17", "Text18", "Text19", "Text20",
-                                                                 "Text21", "Text22", "Text23", "Text24"};
 
 }  // namespace autoclave
