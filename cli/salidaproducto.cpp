@@ -11,12 +11,7 @@ namespace autoclave::cli {
 
 namespace {
 
-std::string celda(const std::optional<float>& x, const char* formato) {
-    if (!x) return "-";
-    char buf[32];
-    std::snprintf(buf, sizeof buf, formato, static_cast<double>(*x));
-    return buf;
-}
+std::string celda(const std::optional<float>& x, Formato formato) { return x ? formatea(*x, formato) : "-"; }
 
 bool esConduccion(const Producto& p) { return p.modelo == ModeloProducto::Conduccion; }
 bool esCilindro(const Producto& p) { return esConduccion(p) && p.forma == FormaProducto::Cilindro; }
@@ -74,19 +69,19 @@ std::vector<std::string> bloqueProducto(const ProductoCiclo& r) {
     l.push_back(buf);
     for (const EtapaProducto& e : r.etapas) {
         const std::string& nombre = nombreEtapaLegible(e.etapa);
-        std::snprintf(buf, sizeof buf, "%-*s %17s", anchoEnBytes(nombre, 15), nombre.c_str(), celda(e.f0, "%.4g").c_str());
+        std::snprintf(buf, sizeof buf, "%-*s %17s", anchoEnBytes(nombre, 15), nombre.c_str(), celda(e.f0, significativas(4)).c_str());
         l.push_back(buf);
     }
-    std::snprintf(buf, sizeof buf, "%-15s %17s", "Total", celda(r.f0, "%.4g").c_str());
+    std::snprintf(buf, sizeof buf, "%-15s %17s", "Total", celda(r.f0, significativas(4)).c_str());
     l.push_back(buf);
-    l.push_back("Temperatura final del punto frío: " + celda(r.temperaturaFinal, "%.2f") + " °F");
+    l.push_back("Temperatura final del punto frío: " + celda(r.temperaturaFinal, fijo(2)) + " °F");
     if (r.letalidadPendiente)
         l.push_back("El punto frío termina el ciclo aún caliente: sigue acumulando letalidad, que este F0 no "
                     "cuenta (queda del lado seguro).");
     const std::string objetivo = textoDefecto(r.f0ObjetivoMin);
     if (r.tiempoProcesoNecesarioMin)
         l.push_back("Tiempo de proceso necesario para F0 " + objetivo + " min: " +
-                    celda(r.tiempoProcesoNecesarioMin, "%.1f") + " min");
+                    celda(r.tiempoProcesoNecesarioMin, fijo(1)) + " min");
     else
         l.push_back("Tiempo de proceso necesario para F0 " + objetivo + " min: no se alcanza en 600 min");
     if (r.disenoSoloCalentamiento)

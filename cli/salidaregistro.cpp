@@ -1,8 +1,8 @@
 #include "cli/salidaregistro.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "cli/caracteres.h"
 #include "cli/numerojson.h"
 #include "data/numeros.h"
 
@@ -10,21 +10,11 @@ namespace autoclave::cli {
 
 namespace {
 
-std::string cifras(double x, int decimales) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimales, x);
-    return buf;
+// Padded to `a` characters, not bytes, for the table's columns.
+std::string relleno(const std::string& s, size_t a) {
+    const size_t n = cuentaCaracteres(s);
+    return s + std::string(a > n ? a - n : 0, ' ');
 }
-
-// Characters, not bytes, for the table's columns.
-size_t ancho(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-std::string relleno(const std::string& s, size_t a) { return s + std::string(a > ancho(s) ? a - ancho(s) : 0, ' '); }
 
 }  // namespace
 
@@ -60,12 +50,12 @@ std::vector<std::string> tablaRegistro(const Registro& r, const AnalisisRegistro
     l.push_back("Registro: " + r.archivo + " (" + std::to_string(a.filas) + " filas, tiempo en " + r.formatoTiempo + ")");
     l.push_back("Tref " + textoDefecto(o.trefF) + " °F, z " + textoDefecto(o.zF) + " °F, F0 objetivo " +
                 textoDefecto(o.f0ObjetivoMin) + " min");
-    l.push_back("Temperatura del autoclave (TRh): " + cifras(a.trhF, 1) + " °F");
-    l.push_back("Tiempo de subida (CUT): " + cifras(a.cutMin, 1) + " min");
-    l.push_back("Fin del calentamiento: " + cifras(a.finCalentamientoMin, 1) + " min");
+    l.push_back("Temperatura del autoclave (TRh): " + formatea(a.trhF, fijo(1)) + " °F");
+    l.push_back("Tiempo de subida (CUT): " + formatea(a.cutMin, fijo(1)) + " min");
+    l.push_back("Fin del calentamiento: " + formatea(a.finCalentamientoMin, fijo(1)) + " min");
     l.push_back("");
-    size_t anchoNombre = ancho("Columna");
-    for (const ResultadoColumna& c : a.columnas) anchoNombre = std::max(anchoNombre, ancho(c.nombre));
+    size_t anchoNombre = cuentaCaracteres("Columna");
+    for (const ResultadoColumna& c : a.columnas) anchoNombre = std::max(anchoNombre, cuentaCaracteres(c.nombre));
     auto fila = [&](const std::string& nombre, const std::string& papel, const std::string& f0, const std::string& tmax,
                     const std::string& fh, const std::string& jh, const std::string& veredicto) {
         std::string s = relleno(nombre, anchoNombre + 2) + relleno(papel, 11) + relleno(f0, 12) + relleno(tmax, 11) +
@@ -79,16 +69,16 @@ std::vector<std::string> tablaRegistro(const Registro& r, const AnalisisRegistro
         std::string fh = "-", jh = "-", veredicto = "-";
         if (c.ajuste) {
             if (c.ajuste->fhMin) {
-                fh = cifras(*c.ajuste->fhMin, 2);
-                jh = cifras(*c.ajuste->jh, 3);
+                fh = formatea(*c.ajuste->fhMin, fijo(2));
+                jh = formatea(*c.ajuste->jh, fijo(3));
             } else {
                 notas.push_back("fh y jh de «" + c.nombre + "» sin valor: " + c.ajuste->motivo);
             }
         }
         if (c.cumple)
-            veredicto = *c.cumple ? "Cumple (F0 " + cifras(c.f0Min, 2) + " ≥ " + textoDefecto(o.f0ObjetivoMin) + " min)"
-                                  : "No cumple (F0 " + cifras(c.f0Min, 2) + " < " + textoDefecto(o.f0ObjetivoMin) + " min)";
-        l.push_back(fila(c.nombre, c.autoclave ? "autoclave" : "producto", cifras(c.f0Min, 3), cifras(c.temperaturaMaximaF, 1),
+            veredicto = *c.cumple ? "Cumple (F0 " + formatea(c.f0Min, fijo(2)) + " ≥ " + textoDefecto(o.f0ObjetivoMin) + " min)"
+                                  : "No cumple (F0 " + formatea(c.f0Min, fijo(2)) + " < " + textoDefecto(o.f0ObjetivoMin) + " min)";
+        l.push_back(fila(c.nombre, c.autoclave ? "autoclave" : "producto", formatea(c.f0Min, fijo(3)), formatea(c.temperaturaMaximaF, fijo(1)),
                          fh, jh, veredicto));
     }
     if (!notas.empty()) l.push_back("");
@@ -97,12 +87,12 @@ std::vector<std::string> tablaRegistro(const Registro& r, const AnalisisRegistro
         const PrediccionRegistro& p = *prediccion;
         l.push_back("");
         l.push_back("Predicción del producto bajo el autoclave medido:");
-        l.push_back("  F0 en el punto frío: " + cifras(p.f0Min, 3) + " min — " +
-                    (p.cumple ? "Cumple (F0 " + cifras(p.f0Min, 2) + " ≥ " + textoDefecto(o.f0ObjetivoMin) + " min)"
-                              : "No cumple (F0 " + cifras(p.f0Min, 2) + " < " + textoDefecto(o.f0ObjetivoMin) + " min)"));
-        l.push_back("  Temperatura final del punto frío: " + cifras(p.temperaturaFinalF, 1) + " °F");
+        l.push_back("  F0 en el punto frío: " + formatea(p.f0Min, fijo(3)) + " min — " +
+                    (p.cumple ? "Cumple (F0 " + formatea(p.f0Min, fijo(2)) + " ≥ " + textoDefecto(o.f0ObjetivoMin) + " min)"
+                              : "No cumple (F0 " + formatea(p.f0Min, fijo(2)) + " < " + textoDefecto(o.f0ObjetivoMin) + " min)"));
+        l.push_back("  Temperatura final del punto frío: " + formatea(p.temperaturaFinalF, fijo(1)) + " °F");
         if (p.diferenciaMaximaF)
-            l.push_back("  Mayor diferencia con la primera columna de producto: " + cifras(*p.diferenciaMaximaF, 1) + " °F");
+            l.push_back("  Mayor diferencia con la primera columna de producto: " + formatea(*p.diferenciaMaximaF, fijo(1)) + " °F");
     }
     return l;
 }

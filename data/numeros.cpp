@@ -116,14 +116,21 @@ T leeONombra(const std::string& texto, const std::string& que) {
 
 std::string formatea(double x, Formato formato) {
     char buf[400];
-    if (formato.cientifico) {
-        auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, formato.decimales);
-        std::string s(buf, r.ptr);
-        auto e = s.find('e');
-        if (e != std::string::npos) s[e] = 'E';
-        return s;
+    switch (formato.estilo) {
+        case Formato::Estilo::Cientifico: {
+            auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, formato.cifras);
+            std::string s(buf, r.ptr);
+            auto e = s.find('e');
+            if (e != std::string::npos) s[e] = 'E';
+            return s;
+        }
+        case Formato::Estilo::Significativo: {
+            auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, formato.cifras);
+            return std::string(buf, r.ptr);
+        }
+        case Formato::Estilo::Fijo: break;
     }
-    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, formato.decimales);
+    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, formato.cifras);
     return sinMenosCero(std::string(buf, r.ptr));
 }
 

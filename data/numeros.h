@@ -10,17 +10,21 @@
 
 namespace autoclave {
 
-// How a number is written for the operator: fixed point with `decimales`
-// decimals and at least one integer digit ("311.49"), or scientific with
-// `decimales` decimals in the mantissa and a signed exponent of at least two
-// digits ("2.57E-02"). A zero rounded from a tiny negative value is written
-// without its sign in fixed point.
+// How a number is written for the operator: fixed point with `cifras`
+// decimals and at least one integer digit ("311.49"); scientific with
+// `cifras` decimals in the mantissa and a signed exponent of at least two
+// digits ("2.57E-02"); or with `cifras` significant digits, fixed or with an
+// exponent as printf's %g chooses, without trailing zeros ("0.0003021",
+// "1.15e+27"). A zero rounded from a tiny negative value is written without
+// its sign in fixed point. Always "." as the decimal point, whatever the locale.
 struct Formato {
-    bool cientifico = false;
-    int decimales = 2;
+    enum class Estilo { Fijo, Cientifico, Significativo };
+    Estilo estilo = Estilo::Fijo;
+    int cifras = 2;
 };
-inline constexpr Formato fijo(int decimales) { return {false, decimales}; }
-inline constexpr Formato cientifico(int decimales) { return {true, decimales}; }
+inline constexpr Formato fijo(int decimales) { return {Formato::Estilo::Fijo, decimales}; }
+inline constexpr Formato cientifico(int decimales) { return {Formato::Estilo::Cientifico, decimales}; }
+inline constexpr Formato significativas(int cifras) { return {Formato::Estilo::Significativo, cifras}; }
 
 std::string formatea(double x, Formato formato);
 

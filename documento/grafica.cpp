@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "documento/colores.h"
+#include "documento/colorespagina.h"
 #include "documento/letra.h"
 
 namespace {
@@ -17,7 +18,7 @@ using documento::qs;
 const QColor& kTemperatura = documento::kColorTemperatura;
 const QColor& kPresion = documento::kColorPresion;
 const QColor kEje(0x30, 0x30, 0x30);
-const QColor kRejilla(0xdd, 0xdd, 0xdd);
+using documento::kRejilla;
 const auto& kBandas = documento::kColoresEtapa;
 
 // An axis from `desde` to `hasta` in round steps of 1, 2, 2.5 or 5 × 10^n.

@@ -6,6 +6,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include "documento/colorespagina.h"
 #include "documento/grafica.h"
 #include "documento/filatabla.h"
 #include "documento/letra.h"
@@ -15,12 +16,12 @@ namespace {
 
 using documento::qs;
 
-const QColor kTinta(0x20, 0x20, 0x20);
-const QColor kSuave(0x60, 0x60, 0x60);
-const QColor kFondoCabecera(0xe4, 0xea, 0xf2);
-const QColor kFondoEtapa(0xf2, 0xf2, 0xf2);
-const QColor kLinea(0xb0, 0xb0, 0xb0);
-const QColor kAviso(0xa0, 0x20, 0x10);
+using documento::kAviso;
+using documento::kFondoCabecera;
+using documento::kFondoFila;
+using documento::kLinea;
+using documento::kSuave;
+using documento::kTinta;
 
 QString conUnidad(const std::string& valor, const std::string& unidad) {
     if (unidad.empty()) return qs(valor);
@@ -95,7 +96,7 @@ void paginaResultados(Lienzo& l, const autoclave::Documento& d) {
     for (const std::string& c : d.columnasResultados) cabecera << qs(c);
     l.fila(cabecera, tres, documento::letra(10, true), &kFondoCabecera);
     for (const autoclave::SeccionDocumento& s : d.etapas) {
-        l.fila({qs(s.titulo), QString(), QString()}, tres, documento::letra(10, true), &kFondoEtapa);
+        l.fila({qs(s.titulo), QString(), QString()}, tres, documento::letra(10, true), &kFondoFila);
         for (const autoclave::FilaDocumento& f : s.filas)
             l.fila({QStringLiteral("   ") + qs(f.etiqueta), conUnidad(f.valor, f.unidad),
                     conUnidad(f.valorElegido, f.unidadElegida)},
@@ -123,7 +124,7 @@ void paginaCiclo(Lienzo& l, const autoclave::Documento& d) {
     for (size_t i = 0; i < d.f0.size(); ++i) {
         const autoclave::FilaF0& f = d.f0[i];
         const bool total = i + 1 == d.f0.size();
-        l.fila({qs(f.etapa), qs(f.inicio), qs(f.fin), qs(f.f0)}, cuatro, documento::letra(10, total), total ? &kFondoEtapa : nullptr);
+        l.fila({qs(f.etapa), qs(f.inicio), qs(f.fin), qs(f.f0)}, cuatro, documento::letra(10, total), total ? &kFondoFila : nullptr);
     }
     l.y += 8 * l.pt;
     for (const std::string& n : d.notas) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "documento/colores.h"
+#include "documento/colorespagina.h"
 #include "documento/filatabla.h"
 #include "documento/letra.h"
 
@@ -13,9 +15,14 @@ namespace {
 
 using documento::qs;
 
-const QColor kTinta(0x20, 0x20, 0x20), kSuave(0x60, 0x60, 0x60), kLinea(0xb0, 0xb0, 0xb0);
-const QColor kFondoCabecera(0xe4, 0xea, 0xf2), kFondoTotal(0xf2, 0xf2, 0xf2);
-const QColor kRetorta(192, 57, 43), kPuntoFrio(190, 30, 150);
+using documento::kFondoCabecera;
+using documento::kFondoFila;
+using documento::kLinea;
+using documento::kSuave;
+using documento::kTinta;
+// The retort drawn as the cycle's temperature is.
+const QColor& kRetorta = documento::kColorTemperatura;
+const QColor kPuntoFrio(190, 30, 150);
 
 struct Hoja {
     QPainter& p;
@@ -114,7 +121,7 @@ void pintaPaginaProducto(QPainter& p, double pt, double ancho, double alto, cons
     for (size_t i = 0; i < s.f0.size(); ++i) {
         const bool total = i + 1 == s.f0.size();
         h.fila({qs(s.f0[i].etapa), qs(s.f0[i].autoclave), qs(s.f0[i].producto)}, tres, documento::letra(10, total),
-               total ? &kFondoTotal : nullptr);
+               total ? &kFondoFila : nullptr);
     }
     h.y += 8 * pt;
     for (const std::string& n : s.notas) {

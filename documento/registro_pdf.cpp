@@ -10,6 +10,8 @@
 #include <cmath>
 #include <functional>
 
+#include "documento/colores.h"
+#include "documento/colorespagina.h"
 #include "documento/letra.h"
 #include "documento/pagina.h"
 
@@ -18,19 +20,16 @@ namespace {
 using documento::letra;
 using documento::qs;
 
-const QColor kTinta(0x20, 0x20, 0x20);
-const QColor kSuave(0x60, 0x60, 0x60);
-const QColor kFondoCabecera(0xe4, 0xea, 0xf2);
-const QColor kLinea(0xb0, 0xb0, 0xb0);
-const QColor kRejilla(0xdd, 0xdd, 0xdd);
-const QColor kCumple(0xd8, 0xf0, 0xd8);
-const QColor kNoCumple(0xf8, 0xd8, 0xd4);
-const QColor kSimulada(0x90, 0x90, 0x90);
-const QColor kAutoclave(0xb0, 0x30, 0x20);
-const QColor kProductos[] = {QColor(0x1f, 0x5f, 0xa8), QColor(0x2e, 0x8b, 0x57), QColor(0x8e, 0x44, 0xad),
-                             QColor(0xd3, 0x7a, 0x00), QColor(0x00, 0x80, 0x80)};
-
-QColor colorProducto(size_t i) { return kProductos[i % std::size(kProductos)]; }
+using documento::colorProducto;
+using documento::kCumple;
+using documento::kFondoCabecera;
+using documento::kLinea;
+using documento::kNoCumple;
+using documento::kRejilla;
+using documento::kSuave;
+using documento::kTinta;
+const QColor& kSimulada = documento::kColorSimulada;
+const QColor& kAutoclave = documento::kColorAutoclaveMedido;
 
 // Round steps of 1, 2, 2.5 or 5 × 10^n.
 double pasoRedondo(double rango, int marcas) {

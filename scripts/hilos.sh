@@ -9,16 +9,9 @@
 # window thread looks like a race to it, and no suppression could hide that
 # without hiding races in our own code as well.
 set -euo pipefail
-raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-# Lets other clones of the project share ccache's compilations.
-export CCACHE_BASEDIR="$raiz"
+source "$(dirname "${BASH_SOURCE[0]}")/comun_sanitizadores.sh"
 dir="$raiz/build-tsan"
-lanzador=()
-command -v ccache >/dev/null && lanzador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$raiz" -B "$dir" -DCMAKE_BUILD_TYPE=Debug "${lanzador[@]}" \
-  -DCMAKE_CXX_FLAGS="-O1 -g -fsanitize=thread -fno-omit-frame-pointer" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" \
-  -DAUTOCLAVE_UI=OFF -DAUTOCLAVE_TESTS=ON -DAUTOCLAVE_BENCH=OFF >/dev/null
+configura_sanitizado "$dir" thread >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target pruebas_nucleo
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 cd "$raiz/share"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "data/numeros.h"
 #include "model/ciclo/trazo.h"
@@ -10,12 +9,6 @@
 namespace autoclave {
 
 namespace {
-
-std::string cifras(double x, int decimales) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimales, x);
-    return buf;
-}
 
 // A curve as drawn: points within a thousandth of its span of the line
 // between their neighbours add nothing to a chart.
@@ -48,9 +41,9 @@ DocumentoRegistro documentoRegistro(const Registro& registro, const AnalisisRegi
     d.archivo = registro.archivo;
     d.parametros = {
         {"Lecturas", std::to_string(a.filas) + " filas", "", "", ""},
-        {"Temperatura del autoclave (TRh)", cifras(a.trhF, 1), "°F", "", ""},
-        {"Tiempo de subida (CUT)", cifras(a.cutMin, 1), "min", "", ""},
-        {"Fin del calentamiento", cifras(a.finCalentamientoMin, 1), "min", "", ""},
+        {"Temperatura del autoclave (TRh)", formatea(a.trhF, fijo(1)), "°F", "", ""},
+        {"Tiempo de subida (CUT)", formatea(a.cutMin, fijo(1)), "min", "", ""},
+        {"Fin del calentamiento", formatea(a.finCalentamientoMin, fijo(1)), "min", "", ""},
         {"Tref y z", textoDefecto(o.trefF) + " °F, " + textoDefecto(o.zF), "°F", "", ""},
         {"F0 objetivo", textoDefecto(o.f0ObjetivoMin), "min", "", ""},
     };
@@ -58,14 +51,14 @@ DocumentoRegistro documentoRegistro(const Registro& registro, const AnalisisRegi
     for (const ResultadoColumna& c : a.columnas) {
         std::string fh = "-", jh = "-", veredicto = "-";
         if (c.ajuste && c.ajuste->fhMin) {
-            fh = cifras(*c.ajuste->fhMin, 2);
-            jh = cifras(*c.ajuste->jh, 3);
+            fh = formatea(*c.ajuste->fhMin, fijo(2));
+            jh = formatea(*c.ajuste->jh, fijo(3));
         } else if (c.ajuste) {
             d.notas.push_back("fh y jh de «" + c.nombre + "» sin valor: " + c.ajuste->motivo + ".");
         }
         if (c.cumple) veredicto = textoVeredicto(*c.cumple);
-        d.filas.push_back({c.nombre, c.autoclave ? "Autoclave" : "Producto", cifras(c.f0Min, 3),
-                           cifras(c.temperaturaMaximaF, 1), fh, jh, veredicto});
+        d.filas.push_back({c.nombre, c.autoclave ? "Autoclave" : "Producto", formatea(c.f0Min, fijo(3)),
+                           formatea(c.temperaturaMaximaF, fijo(1)), fh, jh, veredicto});
         d.cumple.push_back(c.cumple);
     }
 
@@ -84,11 +77,11 @@ DocumentoRegistro documentoRegistro(const Registro& registro, const AnalisisRegi
     if (prediccion) {
         const PrediccionRegistro& p = *prediccion;
         d.prediccion = {
-            {"F0 previsto en el punto frío", cifras(p.f0Min, 3), "min", "", ""},
+            {"F0 previsto en el punto frío", formatea(p.f0Min, fijo(3)), "min", "", ""},
             {"Veredicto previsto", textoVeredicto(p.cumple), "", "", ""},
-            {"Temperatura final prevista", cifras(p.temperaturaFinalF, 1), "°F", "", ""},
+            {"Temperatura final prevista", formatea(p.temperaturaFinalF, fijo(1)), "°F", "", ""},
             {"Mayor diferencia con la primera columna de producto",
-             p.diferenciaMaximaF ? cifras(*p.diferenciaMaximaF, 1) : "-", p.diferenciaMaximaF ? "°F" : "", "", ""},
+             p.diferenciaMaximaF ? formatea(*p.diferenciaMaximaF, fijo(1)) : "-", p.diferenciaMaximaF ? "°F" : "", "", ""},
         };
         d.cumplePrediccion = p.cumple;
         CurvaRegistro frio;
@@ -132,7 +125,7 @@ DocumentoRegistro documentoRegistro(const Registro& registro, const AnalisisRegi
             auto recta = [&](double t) { return std::pow(10.0, *aj.ordenada + *aj.pendiente * t); };
             p.rectaDesde = PuntoCurva{static_cast<float>(desde), static_cast<float>(recta(desde))};
             p.rectaHasta = PuntoCurva{static_cast<float>(hasta), static_cast<float>(recta(hasta))};
-            p.resumen = "fh = " + cifras(*aj.fhMin, 2) + " min, jh = " + cifras(*aj.jh, 3) + " (" +
+            p.resumen = "fh = " + formatea(*aj.fhMin, fijo(2)) + " min, jh = " + formatea(*aj.jh, fijo(3)) + " (" +
                         std::to_string(aj.lecturas) + " lecturas)";
         } else {
             p.resumen = "Sin recta: " + aj.motivo;

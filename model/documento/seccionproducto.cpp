@@ -1,27 +1,16 @@
 #include "model/documento/seccionproducto.h"
 
-#include <cstdio>
-
 #include "data/numeros.h"
 
 namespace autoclave {
 
 namespace {
 
-std::string fijo(double x, int decimales) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.*f", decimales, x);
-    return buf;
-}
-
-std::string f0Texto(const std::optional<float>& f0) { return f0 ? fijo(*f0, 4) : "sin datos"; }
+std::string f0Texto(const std::optional<float>& f0) { return f0 ? formatea(*f0, fijo(4)) : "sin datos"; }
 
 // The product's F0, often thousands of times smaller, with four significant digits.
 std::string f0ProductoTexto(const std::optional<float>& f0) {
-    if (!f0) return "sin datos";
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.4g", static_cast<double>(*f0));
-    return buf;
+    return f0 ? formatea(*f0, significativas(4)) : "sin datos";
 }
 
 }  // namespace
@@ -35,15 +24,15 @@ SeccionProducto seccionProducto(const Ciclo& ciclo, const ProductoCiclo& r) {
     } else {
         s.datos.push_back({"Modelo", "conducción, punto frío en el centro geométrico"});
         if (p.forma == FormaProducto::Placa)
-            s.datos.push_back({"Geometría", "placa de " + fijo(p.espesorMm, 1) + " mm, calentada por las dos caras"});
+            s.datos.push_back({"Geometría", "placa de " + formatea(p.espesorMm, fijo(1)) + " mm, calentada por las dos caras"});
         else
-            s.datos.push_back({"Geometría", "cilindro de " + fijo(p.diametroMm, 2) + " mm de diámetro y " +
-                                                fijo(p.alturaMm, 2) + " mm de altura"});
+            s.datos.push_back({"Geometría", "cilindro de " + formatea(p.diametroMm, fijo(2)) + " mm de diámetro y " +
+                                                formatea(p.alturaMm, fijo(2)) + " mm de altura"});
         s.datos.push_back({"Difusividad térmica", textoDefecto(p.difusividad) + " m²/s"});
     }
-    s.datos.push_back({"Temperatura inicial", fijo(p.temperaturaInicialF, 1) + " °F"});
-    s.datos.push_back({"fh", fijo(r.penetracion.fhMin, 2) + " min"});
-    s.datos.push_back({"jh", fijo(r.penetracion.jh, 3)});
+    s.datos.push_back({"Temperatura inicial", formatea(p.temperaturaInicialF, fijo(1)) + " °F"});
+    s.datos.push_back({"fh", formatea(r.penetracion.fhMin, fijo(2)) + " min"});
+    s.datos.push_back({"jh", formatea(r.penetracion.jh, fijo(3))});
     s.datos.push_back({"F0 objetivo", textoDefecto(r.f0ObjetivoMin) + " min"});
 
     s.columnasF0 = {"Etapa", "F0 autoclave (min)", "F0 producto (min)"};
@@ -52,9 +41,9 @@ SeccionProducto seccionProducto(const Ciclo& ciclo, const ProductoCiclo& r) {
     s.f0.push_back({"Total", f0Texto(ciclo.f0), f0ProductoTexto(r.f0)});
 
     if (r.temperaturaFinal)
-        s.notas.push_back("Punto frío al final del ciclo: " + fijo(*r.temperaturaFinal, 1) + " °F.");
+        s.notas.push_back("Punto frío al final del ciclo: " + formatea(*r.temperaturaFinal, fijo(1)) + " °F.");
     s.notas.push_back(r.tiempoProcesoNecesarioMin
-                          ? "Tiempo de proceso necesario: " + fijo(*r.tiempoProcesoNecesarioMin, 1) + " min."
+                          ? "Tiempo de proceso necesario: " + formatea(*r.tiempoProcesoNecesarioMin, fijo(1)) + " min."
                           : std::string("Tiempo de proceso necesario: no se alcanza en 600 min."));
     if (r.disenoSoloCalentamiento)
         s.notas.push_back("Sin datos de enfriamiento: el tiempo necesario cuenta solo el calentamiento.");

@@ -5,30 +5,19 @@
 #include <cmath>
 
 #include "model/documento/documentoregistro.h"
+#include "tests/core/serie_registro.h"
 
 namespace autoclave {
 namespace {
 
-SerieTemperatura serie(const std::string& nombre, int columna, const std::vector<float>& tMin,
-                       const std::vector<float>& T) {
-    SerieTemperatura s;
-    s.nombre = nombre;
-    s.columna = columna;
-    s.unidad = UnidadRegistro::F;
-    for (size_t i = 0; i < tMin.size(); ++i) {
-        s.t.push_back(tMin[i] * 60);
-        s.valor.push_back(T[i]);
-        s.linea.push_back(static_cast<int>(i) + 2);
-    }
-    return s;
-}
+using pruebas::serieMinutos;
 
 TEST(DocumentoRegistro, TablaYCurvas) {
     Registro r;
     r.archivo = "ensayo.csv";
     r.filas = 5;
-    r.series = {serie("Autoclave", 2, {0, 1, 2, 3, 4}, {70, 70, 232, 250, 268}),
-                serie("Lata", 3, {0, 1, 2, 3, 4}, {70, 70, 214, 232, 241})};
+    r.series = {serieMinutos("Autoclave", 2, {0, 1, 2, 3, 4}, {70, 70, 232, 250, 268}),
+                serieMinutos("Lata", 3, {0, 1, 2, 3, 4}, {70, 70, 214, 232, 241})};
     OpcionesAnalisis o;
     o.f0ObjetivoMin = 0.5;
     const AnalisisRegistro a = analizaLecturas(r, o);
@@ -65,7 +54,7 @@ TEST(DocumentoRegistro, UnRegistroLargoSeAdelgaza) {
     }
     Registro r;
     r.filas = static_cast<int>(t.size());
-    r.series = {serie("Autoclave", 2, t, ret), serie("Lata", 3, t, lata)};
+    r.series = {serieMinutos("Autoclave", 2, t, ret), serieMinutos("Lata", 3, t, lata)};
     const AnalisisRegistro a = analizaLecturas(r, {});
     const DocumentoRegistro d = documentoRegistro(r, a, nullptr);
     // Steam on: the retort passes 75 °F at 17 s, so the reading at 16 s.

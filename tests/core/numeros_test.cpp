@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 
 #include "tests/comun/mensaje_error.h"
 #include "data/cp1252.h"
@@ -23,8 +24,23 @@ TEST(Numeros, PatronesDeFormato) {
         {0.5, fijo(7), "0.5000000"},    {1.0 / 3, fijo(8), "0.33333333"},
         {92.5 / 3600, cientifico(2), "2.57E-02"}, {93.32289, cientifico(2), "9.33E+01"},
         {-0.001, fijo(2), "0.00"},           {0, cientifico(2), "0.00E+00"},            {123456, cientifico(4), "1.2346E+05"},
+        {0.00030211, significativas(4), "0.0003021"}, {3.0936, significativas(4), "3.094"},
+        {1.15e27, significativas(4), "1.15e+27"},      {12345.678, significativas(4), "1.235e+04"},
+        {0, significativas(4), "0"},                   {2.5, significativas(4), "2.5"},
     };
-    for (const auto& c : casos) EXPECT_EQ(formatea(c.x, c.formato), c.texto) << c.x << " " << c.formato.decimales;
+    for (const auto& c : casos) EXPECT_EQ(formatea(c.x, c.formato), c.texto) << c.x << " " << c.formato.cifras;
+}
+
+// Significant digits write what printf's %g writes, in any locale, over
+// values from far below to far above one.
+TEST(Numeros, SignificativasComoPrintf) {
+    for (double x = 1.234567e-9; x < 1e12; x *= 7.3) {
+        for (double v : {x, -x}) {
+            char esperado[64];
+            std::snprintf(esperado, sizeof esperado, "%.4g", v);
+            EXPECT_EQ(formatea(v, significativas(4)), esperado);
+        }
+    }
 }
 
 TEST(Numeros, TextoPorDefecto) {

@@ -9,23 +9,14 @@
 #include "data/error.h"
 #include "model/registro/analisis.h"
 #include "tests/core/lata_exacta.h"
+#include "tests/core/serie_registro.h"
 
 namespace autoclave {
 namespace {
 
 using pruebas::Lata;
 
-SerieTemperatura serie(const std::string& nombre, int columna, std::vector<float> tMin, std::vector<float> T,
-                       UnidadRegistro u = UnidadRegistro::F) {
-    SerieTemperatura s;
-    s.nombre = nombre;
-    s.columna = columna;
-    s.unidad = u;
-    for (float x : tMin) s.t.push_back(x * 60);
-    s.valor = std::move(T);
-    for (size_t i = 0; i < s.t.size(); ++i) s.linea.push_back(static_cast<int>(i) + 2);
-    return s;
-}
+using pruebas::serieMinutos;
 
 Registro registro(std::vector<SerieTemperatura> series) {
     Registro r;
@@ -61,8 +52,8 @@ const std::vector<CasoF0> kCasosF0 = {
 TEST(AnalisisRegistro, F0PorTrapeciosComoAMano) {
     for (const CasoF0& c : kCasosF0) {
         SCOPED_TRACE(c.que);
-        Registro r = registro({serie("Autoclave (°F)", 2, {0, 1, 2, 3}, c.autoclave),
-                               serie("Lata", 3, {0, 1, 2, 3}, c.lata, c.unidadLata)});
+        Registro r = registro({serieMinutos("Autoclave (°F)", 2, {0, 1, 2, 3}, c.autoclave),
+                               serieMinutos("Lata", 3, {0, 1, 2, 3}, c.lata, c.unidadLata)});
         OpcionesAnalisis o;
         o.trefF = c.tref;
         o.zF = c.z;
@@ -79,8 +70,8 @@ TEST(AnalisisRegistro, F0PorTrapeciosComoAMano) {
 // held at 7 min (250.2). The hottest column is the retort unless one is named.
 TEST(AnalisisRegistro, TemperaturaDeMantenimientoSubidaYFin) {
     const std::vector<float> t = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    Registro r = registro({serie("Lata", 2, t, {70, 71, 75, 90, 110, 130, 150, 165, 170, 160}),
-                           serie("Autoclave", 3, t, {70, 150, 240, 249.5f, 250.5f, 250, 251, 250.2f, 200, 100})});
+    Registro r = registro({serieMinutos("Lata", 2, t, {70, 71, 75, 90, 110, 130, 150, 165, 170, 160}),
+                           serieMinutos("Autoclave", 3, t, {70, 150, 240, 249.5f, 250.5f, 250, 251, 250.2f, 200, 100})});
     const AnalisisRegistro a = analizaLecturas(r, {});
     EXPECT_EQ(a.autoclave, 1u);
     EXPECT_TRUE(a.columnas[1].autoclave);
@@ -111,8 +102,8 @@ TEST(AnalisisRegistro, TemperaturaDeMantenimientoSubidaYFin) {
 
 // Verdict of the can's F0 0.92122777 min against targets on either side.
 TEST(AnalisisRegistro, VeredictoContraElObjetivo) {
-    Registro r = registro({serie("Autoclave", 2, {0, 1, 2, 3}, {232, 250, 250, 268}),
-                           serie("Lata", 3, {0, 1, 2, 3}, {214, 232, 241, 250})});
+    Registro r = registro({serieMinutos("Autoclave", 2, {0, 1, 2, 3}, {232, 250, 250, 268}),
+                           serieMinutos("Lata", 3, {0, 1, 2, 3}, {214, 232, 241, 250})});
     for (const auto& [objetivo, cumple] : std::vector<std::pair<float, bool>>{{3, false}, {0.93f, false}, {0.92f, true}}) {
         OpcionesAnalisis o;
         o.f0ObjetivoMin = objetivo;
@@ -123,7 +114,7 @@ TEST(AnalisisRegistro, VeredictoContraElObjetivo) {
 }
 
 TEST(AnalisisRegistro, OpcionesFueraDeRango) {
-    Registro r = registro({serie("A", 2, {0, 1}, {200, 250}), serie("B", 3, {0, 1}, {100, 120})});
+    Registro r = registro({serieMinutos("A", 2, {0, 1}, {200, 250}), serieMinutos("B", 3, {0, 1}, {100, 120})});
     for (const auto& [que, o] : std::vector<std::pair<std::string, OpcionesAnalisis>>{
              {"referencia", {std::nullopt, 149, 18, 3}},
              {"Valor z", {std::nullopt, 250, 101, 3}},
@@ -165,7 +156,7 @@ TEST(AnalisisRegistro, FhYJhDeLaSolucionExactaDeUnaLata) {
             autoclave.push_back(static_cast<float>(Ts[j] + (Ts[j + 1] - Ts[j]) * (t - ts[j]) / (ts[j + 1] - ts[j])));
             centro.push_back(static_cast<float>(lata.centro(t, ts, Ts)));
         }
-        Registro r = registro({serie("Autoclave", 2, tMin, autoclave), serie("Centro", 3, tMin, centro)});
+        Registro r = registro({serieMinutos("Autoclave", 2, tMin, autoclave), serieMinutos("Centro", 3, tMin, centro)});
         const AnalisisRegistro a = analizaLecturas(r, {});
         EXPECT_EQ(a.autoclave, 0u);
         EXPECT_FLOAT_EQ(a.trhF, 250);
@@ -200,8 +191,8 @@ TEST(AnalisisRegistro, SinAjusteCuandoElMantenimientoEsCorto) {
         autoclave.push_back(static_cast<float>(Ts[j] + (Ts[j + 1] - Ts[j]) * (t - ts[j]) / (ts[j + 1] - ts[j])));
         centro.push_back(static_cast<float>(lata.centro(t, ts, Ts)));
     }
-    const AnalisisRegistro a = analizaLecturas(registro({serie("Autoclave", 2, tMin, autoclave),
-                                                         serie("Centro", 3, tMin, centro)}), {});
+    const AnalisisRegistro a = analizaLecturas(registro({serieMinutos("Autoclave", 2, tMin, autoclave),
+                                                         serieMinutos("Centro", 3, tMin, centro)}), {});
     const AjustePenetracion& aj = *a.columnas[1].ajuste;
     EXPECT_FALSE(aj.fhMin.has_value());
     EXPECT_FALSE(aj.jh.has_value());

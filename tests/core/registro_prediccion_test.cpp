@@ -8,23 +8,12 @@
 
 #include "model/registro/prediccion.h"
 #include "tests/core/lata_exacta.h"
+#include "tests/core/serie_registro.h"
 
 namespace autoclave {
 namespace {
 
-SerieTemperatura serie(const std::string& nombre, int columna, const std::vector<double>& tS,
-                       const std::vector<double>& TF) {
-    SerieTemperatura s;
-    s.nombre = nombre;
-    s.columna = columna;
-    s.unidad = UnidadRegistro::F;
-    for (size_t i = 0; i < tS.size(); ++i) {
-        s.t.push_back(static_cast<float>(tS[i]));
-        s.valor.push_back(static_cast<float>(TF[i]));
-        s.linea.push_back(static_cast<int>(i) + 2);
-    }
-    return s;
-}
+using pruebas::serieSegundos;
 
 // Well stirred, fh 10 min, from 70 °F under a retort at 250 °F from the first
 // reading: T = 250 − 180·10^(−t/fh). F0 = (1/60)∫10^((T − 250)/18) dt by
@@ -36,7 +25,7 @@ TEST(PrediccionRegistro, AgitadoBajoAutoclaveConstante) {
     for (double s = 0; s <= 3600; s += 30) t.push_back(s), ret.push_back(TR), prod.push_back(T(s));
     Registro r;
     r.filas = static_cast<int>(t.size());
-    r.series = {serie("Autoclave", 2, t, ret), serie("Producto", 3, t, prod)};
+    r.series = {serieSegundos("Autoclave", 2, t, ret), serieSegundos("Producto", 3, t, prod)};
     const AnalisisRegistro a = analizaLecturas(r, {});
     Producto p;
     p.modelo = ModeloProducto::Conveccion;
@@ -79,7 +68,7 @@ TEST(PrediccionRegistro, LataDeConduccionComoLaMedida) {
     }
     Registro r;
     r.filas = static_cast<int>(tr.size());
-    r.series = {serie("Autoclave", 2, tr, ret), serie("Centro", 3, tp, prod)};
+    r.series = {serieSegundos("Autoclave", 2, tr, ret), serieSegundos("Centro", 3, tp, prod)};
     const AnalisisRegistro a = analizaLecturas(r, {});
     Producto p;
     p.diametroMm = 81;
@@ -104,7 +93,7 @@ TEST(PrediccionRegistro, LataDeConduccionComoLaMedida) {
 TEST(PrediccionRegistro, SinColumnaDeProducto) {
     Registro r;
     r.filas = 3;
-    r.series = {serie("Autoclave", 2, {0, 600, 1200}, {100, 250, 250})};
+    r.series = {serieSegundos("Autoclave", 2, {0, 600, 1200}, {100, 250, 250})};
     const AnalisisRegistro a = analizaLecturas(r, {});
     EXPECT_FLOAT_EQ(temperaturaInicialRegistro(r, a), 100);
     Producto p;

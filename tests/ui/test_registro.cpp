@@ -16,6 +16,7 @@
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 
 #include "apoyo.h"
 #include "tests/documento/poppler.h"
@@ -224,6 +225,68 @@ TEST_F(Registro, GraficasSobreElCicloYPdf) {
     EXPECT_EQ(guion_.mensajes.back().titulo, q("ERROR"));
     EXPECT_NE(guion_.mensajes.back().texto.indexOf(q("registro.pdf")), -1) << guion_.mensajes.back().texto.toStdString();
     EXPECT_FALSE(QFile::exists(mala));
+}
+
+// A new run while the log is open: the window draws that run's simulated
+// cycle at once, over the same file with the columns, units and options the
+// operator chose, without asking for the file again.
+TEST_F(Registro, SigueCadaCorridaNueva) {
+    abre();
+    clic(q("Command2"));
+    ASSERT_EQ(form_->estado().ban, 1);
+    const float tintAntes = float(form_->estado().tint.numero());
+    VentanaRegistro* v = abreRegistro(q(AUTOCLAVE_REGISTRO_EJEMPLO));
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(v->analisis());
+    // The hottest point of the simulated curve: the hold at the run's internal temperature.
+    auto maximoSimulado = [&] {
+        double maximo = -1e30;
+        int encontradas = 0;
+        for (QAbstractSeries* s : de<QChartView>(v, "graficaCurvas")->chart()->series())
+            if (s->name() == q("Autoclave simulado")) {
+                ++encontradas;
+                for (const QPointF& p : qobject_cast<QLineSeries*>(s)->points()) maximo = std::max(maximo, p.y());
+            }
+        EXPECT_EQ(encontradas, 1);
+        return maximo;
+    };
+    EXPECT_NEAR(maximoSimulado(), tintAntes, 0.01);
+
+    // The operator's choices: the bag not used, the jar's readings taken as °F, Tref 240 °F.
+    eligeEn(v, "papel_2", 2);
+    eligeEn(v, "unidad_1", 1);
+    de<QDoubleSpinBox>(v, "tref")->setValue(240);
+    const QString archivo = de<QLabel>(v, "archivoRegistro")->text();
+    const QString resumen = de<QLabel>(v, "resumen")->text();
+    const autoclave::AnalisisRegistro analisis = *v->analisis();
+    const size_t aperturas = guion_.aperturas.size();
+
+    caja(q("Text1"))->setText(q("240"));
+    clic(q("Command2"));
+    const float tint = float(form_->estado().tint.numero());
+    ASSERT_GT(tint, tintAntes + 10);
+    EXPECT_NEAR(maximoSimulado(), tint, 0.01);
+    EXPECT_TRUE(guion_.mensajes.empty());
+
+    // The same file, read once, analysed as the operator left it.
+    EXPECT_EQ(guion_.aperturas.size(), aperturas);
+    EXPECT_EQ(de<QLabel>(v, "archivoRegistro")->text(), archivo);
+    EXPECT_EQ(de<QLabel>(v, "resumen")->text(), resumen);
+    EXPECT_EQ(de<QComboBox>(v, "papel_2")->currentIndex(), 2);
+    EXPECT_EQ(de<QComboBox>(v, "unidad_1")->currentIndex(), 1);
+    EXPECT_EQ(de<QDoubleSpinBox>(v, "tref")->value(), 240);
+    ASSERT_TRUE(v->analisis());
+    EXPECT_EQ(v->analisis()->columnas.size(), 2u);
+    EXPECT_FLOAT_EQ(v->analisis()->opciones.trefF, 240);
+    EXPECT_FLOAT_EQ(v->analisis()->columnas[1].f0Min, analisis.columnas[1].f0Min);
+
+    // Closed, it is left alone; opened again, it draws the last run.
+    v->close();
+    caja(q("Text1"))->setText(q("230"));
+    clic(q("Command2"));
+    const float tintUltima = float(form_->estado().tint.numero());
+    EXPECT_EQ(abreRegistro(q(AUTOCLAVE_REGISTRO_EJEMPLO)), v);
+    EXPECT_NEAR(maximoSimulado(), tintUltima, 0.01);
 }
 
 // A product chosen in the cycle chart: its cold spot under the measured

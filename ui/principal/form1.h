@@ -102,6 +102,11 @@ private:
     void muestraGraficaCiclo();
     void muestraEstudio();
     void abreRegistro();
+    // The last completed run's cycle under `opciones` for the log window
+    // (none before a run, or after telling the operator why not).
+    std::optional<autoclave::Ciclo> cicloRegistro(const autoclave::OpcionesCiclo& opciones);
+    // The open log window draws the run just completed.
+    void registroSigueCorrida();
 
     Interaccion& io_;
     autoclave::EstadoSim est_;

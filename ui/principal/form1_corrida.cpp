@@ -37,6 +37,7 @@ void Form1::simularClic() {
             muestraNotas();
             if (grafica_ && grafica_->isVisible())
                 grafica_->muestraCorrida(estadoCorrida_, entrada.aspersoresAbiertos, vaporCorrida_);
+            registroSigueCorrida();
         }
     });
 }

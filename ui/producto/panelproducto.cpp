@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "data/numeros.h"
 #include "model/ciclo/trazo.h"
 #include "model/producto/envases.h"
 #include "ui/ciclo/graficaetapas.h"
@@ -44,7 +45,7 @@ QDoubleSpinBox* numero(const char* nombre, double min, double max, double valor,
 // The product's F0, often thousands of times smaller than the atmosphere's
 // (f0Texto), with four significant digits.
 QString f0ProductoTexto(const std::optional<float>& f0) {
-    return f0 ? QString::number(double(*f0), 'g', 4) : QStringLiteral("sin datos");
+    return f0 ? QString::fromStdString(autoclave::formatea(*f0, autoclave::significativas(4))) : QStringLiteral("sin datos");
 }
 
 double aUnidad(double fahrenheit, UnidadesCiclo u) {

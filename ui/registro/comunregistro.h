@@ -5,13 +5,15 @@
 #include <QString>
 #include <string>
 
+#include "documento/colorespagina.h"
+
 namespace registro_ui {
 
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-// Light backgrounds that keep dark text readable: met, not met.
-inline const QColor kCumple(0xd8, 0xf0, 0xd8);
-inline const QColor kNoCumple(0xf8, 0xd8, 0xd4);
+// Light backgrounds that keep dark text readable: met, not met; as printed.
+inline const QColor& kCumple = documento::kCumple;
+inline const QColor& kNoCumple = documento::kNoCumple;
 
 // Entries of a temperature column's role list.
 enum Papel { kAutoclave = 0, kProducto = 1, kIgnorar = 2 };

@@ -1,6 +1,7 @@
 // "Archivo" → "Abrir registro de temperaturas…": the main window opens a
 // logger's file in its own window, over the last completed run's cycle and
-// with the product chosen in the cycle chart.
+// with the product chosen in the cycle chart; the open window follows every
+// later run.
 #include "ui/ciclo/graficaciclo.h"
 #include "ui/comun/fallos.h"
 #include "ui/comun/interaccion.h"
@@ -8,17 +9,25 @@
 #include "ui/producto/panelproducto.h"
 #include "ui/registro/ventanaregistro.h"
 
+std::optional<autoclave::Ciclo> Form1::cicloRegistro(const autoclave::OpcionesCiclo& opciones) {
+    std::optional<autoclave::Ciclo> ciclo;
+    if (est_.ban > 0)
+        sinFallos(io_, this, [&] { ciclo = autoclave::calculaCiclo(estadoCorrida_, entradaCorrida_.aspersoresAbiertos, opciones); });
+    return ciclo;
+}
+
+void Form1::registroSigueCorrida() {
+    if (registro_ && registro_->isVisible()) registro_->muestraCiclo(cicloRegistro(opcionesCiclo()));
+}
+
 void Form1::abreRegistro() {
     const std::optional<QString> ruta =
         io_.archivoAbrir(this, QStringLiteral("Abrir registro de temperaturas"),
                          QStringLiteral("Registros de temperatura (*.csv *.txt *.tsv *.dat);;Todos los archivos (*)"));
     if (!ruta) return;
     if (!registro_) registro_ = new VentanaRegistro(io_);
-    std::optional<autoclave::Ciclo> ciclo;
     const autoclave::OpcionesCiclo opciones = opcionesCiclo();
-    if (est_.ban > 0)
-        sinFallos(io_, this, [&] { ciclo = autoclave::calculaCiclo(estadoCorrida_, entradaCorrida_.aspersoresAbiertos, opciones); });
-    registro_->fijaCiclo(std::move(ciclo), opciones);
+    registro_->fijaCiclo(cicloRegistro(opciones), opciones);
     // The product chosen in the cycle chart, predicted under the measured retort.
     std::optional<autoclave::Producto> producto;
     if (grafica_ && grafica_->isVisible()) producto = grafica_->panelProducto()->producto();

@@ -14,12 +14,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "documento/colores.h"
+
 namespace {
 
-const QColor kSimulada(0x90, 0x90, 0x90);
-const QColor kAutoclave(0xb0, 0x30, 0x20);
-const QColor kProductos[] = {QColor(0x1f, 0x5f, 0xa8), QColor(0x2e, 0x8b, 0x57), QColor(0x8e, 0x44, 0xad),
-                             QColor(0xd3, 0x7a, 0x00), QColor(0x00, 0x80, 0x80)};
+using documento::colorProducto;
+const QColor& kSimulada = documento::kColorSimulada;
+const QColor& kAutoclave = documento::kColorAutoclaveMedido;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -98,9 +99,9 @@ void GraficasRegistro::muestra(const autoclave::DocumentoRegistro& d) {
         s->setName(qs(curva.nombre));
         // The prediction in the first product's colour, dotted; the cycle dashed.
         QPen pluma(curva.simulada    ? kSimulada
-                   : curva.prevista  ? kProductos[0]
+                   : curva.prevista  ? colorProducto(0)
                    : curva.autoclave ? kAutoclave
-                                     : kProductos[producto++ % std::size(kProductos)]);
+                                     : colorProducto(producto++));
         pluma.setWidthF(curva.simulada || curva.prevista ? 2.5 : 1.8);
         if (curva.simulada) pluma.setStyle(Qt::DashLine);
         if (curva.prevista) pluma.setStyle(Qt::DotLine);
@@ -148,7 +149,7 @@ void GraficasRegistro::muestraPenetracion() {
     }
     const autoclave::PenetracionRegistro& p = d_.penetraciones[static_cast<size_t>(k)];
     ajuste_->setText(qs(p.resumen));
-    const QColor color = kProductos[static_cast<size_t>(k) % std::size(kProductos)];
+    const QColor color = colorProducto(static_cast<size_t>(k));
     auto* ejeX = new QValueAxis;
     ejeX->setTitleText(qs(d_.ejeTiempoPenetracion));
     auto* ejeY = new QLogValueAxis;

@@ -158,6 +158,13 @@ void VentanaRegistro::fijaCiclo(std::optional<autoclave::Ciclo> ciclo, const aut
     for (QDoubleSpinBox* n : {tref_, z_}) n->blockSignals(false);
 }
 
+void VentanaRegistro::muestraCiclo(std::optional<autoclave::Ciclo> ciclo) {
+    ciclo_ = std::move(ciclo);
+    // Only the simulated curve changes: the analysis and the prediction are
+    // the readings' own.
+    muestraResultados();
+}
+
 void VentanaRegistro::fijaProducto(std::optional<autoclave::Producto> producto) {
     producto_ = std::move(producto);
 }

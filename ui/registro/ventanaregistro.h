@@ -31,6 +31,11 @@ public:
     // the next file read.
     void fijaCiclo(std::optional<autoclave::Ciclo> ciclo, const autoclave::OpcionesCiclo& opciones);
 
+    // The simulated cycle of a new run, drawn at once under the readings
+    // shown; the file, its columns' units and roles and Tref, z and the
+    // target stay as the operator left them.
+    void muestraCiclo(std::optional<autoclave::Ciclo> ciclo);
+
     // The product model whose cold spot is predicted under the measured
     // retort, from the log's measured initial temperature (none: no
     // prediction); used from the next file read.

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "documento/colorespagina.h"
 #include "model/documento/documentoregistro.h"
 #include "ui/registro/comunregistro.h"
 #include "ui/registro/graficasregistro.h"
@@ -50,7 +51,7 @@ void VentanaRegistro::muestraResultados() {
             auto* celda = new QTableWidgetItem(qs(d.filas[i][j]));
             if (j + 1 == d.filas[i].size() && d.cumple[i]) {
                 celda->setBackground(*d.cumple[i] ? kCumple : kNoCumple);
-                celda->setForeground(QColor(0x20, 0x20, 0x20));
+                celda->setForeground(documento::kTinta);
                 QFont negrita = celda->font();
                 negrita.setBold(true);
                 celda->setFont(negrita);
