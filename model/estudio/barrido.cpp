@@ -93,6 +93,7 @@ public:
         throw BarridoNoValido(mensaje_ + ". " + prompt);
     }
     bool aspersoresAbiertos() override { return abiertos_; }
+    bool muestraCajas() override { return false; }
 
 private:
     const ParametrosBarrido& p_;

@@ -27,6 +27,10 @@ public:
     virtual std::optional<std::string> pregunta(const std::string& prompt, const std::string& titulo) = 0;
     // Sprinkler option: true while "Abiertos" is selected.
     virtual bool aspersoresAbiertos() = 0;
+    // Whether anyone sees what is written in the boxes and selected in the
+    // lists. A study's runs throw it away, so they need not write it at all;
+    // the state they leave is the same either way.
+    virtual bool muestraCajas() { return true; }
 };
 
 // Title of the input boxes: the application's title.

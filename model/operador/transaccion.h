@@ -22,6 +22,7 @@ public:
     void mensaje(const std::string& texto, const std::string& titulo, bool critico) override;
     std::optional<std::string> pregunta(const std::string& prompt, const std::string& titulo) override;
     bool aspersoresAbiertos() override;
+    bool muestraCajas() override { return destino_.muestraCajas(); }
 
     // Replays the held-back changes, in their order, on the real operator.
     void confirma();

@@ -42,13 +42,18 @@ float correcion(Operador& op, float& presion, float& temp) {
 }
 
 float correcion(Operador& op, const Tabla& temperatura, const Tabla& latitud, float& presion, float& temp) {
-    validaTemperaturaAmbiente(op, temp);
     const Entrada ambiente = Entrada::TemperaturaAmbiente, lectura = Entrada::PresionAmbiente;
-    op.selecciona(ambiente, 0);  // °C
-    op.escribe(ambiente, textoDefecto(temp));
+    const bool ve = op.muestraCajas();
+    validaTemperaturaAmbiente(op, temp);
+    if (ve) {
+        op.selecciona(ambiente, 0);  // °C
+        op.escribe(ambiente, textoDefecto(temp));
+    }
     validaPresionAmbiente(op, presion);
-    op.selecciona(lectura, 0);  // mmHg
-    op.escribe(lectura, textoDefecto(presion));
+    if (ve) {
+        op.selecciona(lectura, 0);  // mmHg
+        op.escribe(lectura, textoDefecto(presion));
+    }
 
     // Temperature correction: interpolated in temperature between the rows
     // that bracket it, then in pressure between the band's two readings.

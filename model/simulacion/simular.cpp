@@ -51,22 +51,29 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
 
     // Recorder temperature, insisted on within 110..260 °F.
     const Entrada registrador = Entrada::TemperaturaRegistrador;
+    // Nothing is formatted or written for an operator who sees no boxes.
+    const bool ve = op.muestraCajas();
     e.temp = aFahrenheit(in.textoTemperatura, in.unidadTemperatura, queEs(Entrada::TemperaturaRegistrador));
     pideValido(op, e.temp, 110.0f, 260.0f, "Error en la Entrada de Temperatura del Registrador",
                "Introduzca una Temperatura valida en ºF. (110-260)");
-    op.selecciona(registrador, 2);  // °F
-    op.escribe(registrador, formatea(e.temp, fijo(2)));
+    if (ve) {
+        op.selecciona(registrador, 2);  // °F
+        op.escribe(registrador, formatea(e.temp, fijo(2)));
+    }
     e.presion = leeSingle(in.textoPresion, queEs(Entrada::PresionAmbiente));
 
     // Every result list back on the unit its box is written in (the venting
     // time's a little later, the corrected pressure's never).
     using R = Resultado;
-    for (R r : {R::TiempoEstabilizacion, R::TemperaturaInterna, R::PresionInterna, R::TiempoEnfriamiento,
-                R::TemperaturaCondensado, R::FlujoCondensado, R::CalorAprovechable, R::CalorAmbiente, R::NivelFinal,
-                R::TemperaturaFinal})
-        op.selecciona(r, ficha(r).base);
+    if (ve)
+        for (R r : {R::TiempoEstabilizacion, R::TemperaturaInterna, R::PresionInterna, R::TiempoEnfriamiento,
+                    R::TemperaturaCondensado, R::FlujoCondensado, R::CalorAprovechable, R::CalorAmbiente, R::NivelFinal,
+                    R::TemperaturaFinal})
+            op.selecciona(r, ficha(r).base);
     // A result in its box, written as the catalogue says.
-    auto muestra = [&op](R r, double x) { op.escribe(r, formatea(x, ficha(r).formato)); };
+    auto muestra = [&op, ve](R r, double x) {
+        if (ve) op.escribe(r, formatea(x, ficha(r).formato));
+    };
 
     // Venting and cooking correlations.
     const float testabiliza = estabiliza(e.temp);
@@ -75,7 +82,7 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
     const float flumasi = flujocond(e.temp);
     e.flumasi = flumasi;
     e.flujo2 = redondea(flumasi, 8);
-    op.selecciona(R::TiempoVenteo, ficha(R::TiempoVenteo).base);
+    if (ve) op.selecciona(R::TiempoVenteo, ficha(R::TiempoVenteo).base);
     muestra(R::TiempoVenteo, e.tventeo.numero());
     e.temconden = tempcond(e.temp);
     const float tint = tinterna(e.temp);
@@ -138,12 +145,14 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
     muestra(R::CalorAmbiente, calorAmbiente);
 
     // Intermediate values kept in the hidden boxes, each looked up again.
-    const std::string intermedios[] = {
-        textoDefecto(propiedad(tablas.vapor, e.temconden, kTemperatura, kHf)), textoDefecto(e.temconden),
-        textoDefecto(propiedad(tablas.vapor, prescorrpsi, kPresion, kHg)),      textoDefecto(prescorrpsi),
-        textoDefecto(propiedad(tablas.vapor, e.pint, kPresion, kHf)),           textoDefecto(e.pint),
-        textoDefecto(propiedad(tablas.vapor, tintr, kTemperatura, kHfg)),       textoDefecto(tintr)};
-    for (std::size_t i = 0; i < kNumIntermedios; ++i) op.escribe(static_cast<Intermedio>(i), intermedios[i]);
+    if (ve) {
+        const std::string intermedios[] = {
+            textoDefecto(propiedad(tablas.vapor, e.temconden, kTemperatura, kHf)), textoDefecto(e.temconden),
+            textoDefecto(propiedad(tablas.vapor, prescorrpsi, kPresion, kHg)),      textoDefecto(prescorrpsi),
+            textoDefecto(propiedad(tablas.vapor, e.pint, kPresion, kHf)),           textoDefecto(e.pint),
+            textoDefecto(propiedad(tablas.vapor, tintr, kTemperatura, kHfg)),       textoDefecto(tintr)};
+        for (std::size_t i = 0; i < kNumIntermedios; ++i) op.escribe(static_cast<Intermedio>(i), intermedios[i]);
+    }
 
     e.tempamb = guarda(e.tempamb * kFahrenheitPorCelsius + kFahrenheitDelCero, "la temperatura ambiente");
 
@@ -159,12 +168,12 @@ void pasos(EstadoSim& e, Operador& op, const TablasCorrida& tablas) {
     e.nivel = nivel;
     if (conDatos)
         muestra(R::NivelFinal, nivel);
-    else
+    else if (ve)
         op.escribe(R::NivelFinal, "");
     e.tempenfria = temperenfria(e.temp, abiertos);
     if (conDatos)
         muestra(R::TemperaturaFinal, e.tempenfria);
-    else
+    else if (ve)
         op.escribe(R::TemperaturaFinal, "");
 
     // "Solamente Correlaciones": both heats straight from the recorder temperature.
