@@ -7,42 +7,34 @@ namespace autoclave {
 
 namespace {
 
-// In index order: the inputs, the results in the order of Resultado, the hidden boxes.
-constexpr std::array<const char*, kNumCajas> kCajas = {
-    "Text1",  "Text3",  "Text4",                                                  // inputs
-    "Text7",  "Text5",  "Text6",  "Text8",  "Text9",  "Text11", "Text10", "Text12",  // results
-    "Text13", "Text14", "Text16", "Text15",
-    "Text17", "Text18", "Text19", "Text20", "Text21", "Text22", "Text23", "Text24",  // hidden
-};
-constexpr std::array<const char*, kNumListas> kListas = {
-    "Combo5", "Combo3",  "Combo4",                                                     // inputs
-    "Combo7", "Combo1",  "Combo2",  "Combo8",  "Combo9",  "Combo11", "Combo10", "Combo12",  // results
-    "Combo13", "Combo14", "Combo16", "Combo15",
-};
-
-// A few spot checks that the names follow the enums.
-static_assert(std::string_view(kCajas[Caja(Entrada::PresionAmbiente).indice()]) == "Text4");
-static_assert(std::string_view(kCajas[Caja(Resultado::TemperaturaInterna).indice()]) == "Text5");
-static_assert(std::string_view(kCajas[Caja(Resultado::PresionCorregida).indice()]) == "Text15");
-static_assert(std::string_view(kCajas[Caja(Intermedio::TemperaturaInterna).indice()]) == "Text24");
-static_assert(std::string_view(kListas[Lista(Entrada::TemperaturaRegistrador).indice()]) == "Combo5");
-static_assert(std::string_view(kListas[Lista(Resultado::TemperaturaFinal).indice()]) == "Combo16");
-static_assert(std::string_view(kListas[Lista(Resultado::PresionCorregida).indice()]) == "Combo15");
+// The hidden boxes, in the order of Intermedio.
+constexpr std::array<const char*, kNumIntermedios> kIntermedios = {"Text17", "Text18", "Text19", "Text20",
+                                                                   "Text21", "Text22", "Text23", "Text24"};
 
 }  // namespace
 
-const char* nombre(Caja c) { return kCajas[c.indice()]; }
-const char* nombre(Lista l) { return kListas[l.indice()]; }
+// Inputs and results are named in their catalogue rows.
+const char* nombre(Caja c) {
+    const std::size_t i = c.indice();
+    if (i < kNumEntradas) return ficha(static_cast<Entrada>(i)).caja;
+    if (i < kNumEntradas + kNumResultados) return ficha(static_cast<Resultado>(i - kNumEntradas)).caja;
+    return kIntermedios[i - kNumEntradas - kNumResultados];
+}
+
+const char* nombre(Lista l) {
+    if (auto r = l.resultado()) return ficha(*r).lista;
+    return ficha(static_cast<Entrada>(l.indice())).lista;
+}
 
 std::optional<Caja> cajaLlamada(std::string_view n) {
-    for (std::size_t i = 0; i < kCajas.size(); ++i)
-        if (n == kCajas[i]) return caja(i);
+    for (std::size_t i = 0; i < kNumCajas; ++i)
+        if (n == nombre(caja(i))) return caja(i);
     return std::nullopt;
 }
 
 std::optional<Lista> listaLlamada(std::string_view n) {
-    for (std::size_t i = 0; i < kListas.size(); ++i)
-        if (n == kListas[i]) return lista(i);
+    for (std::size_t i = 0; i < kNumListas; ++i)
+        if (n == nombre(lista(i))) return lista(i);
     return std::nullopt;
 }
 

@@ -3,7 +3,8 @@
 // named by what they hold. A box is an input, a result or one of the hidden
 // boxes where a run keeps intermediate values; a list is an input's or a
 // result's unit list. Only the window and the command line's JSON need their
-// control names ("Text7", "Combo7"); the core never spells them.
+// control names ("Text7", "Combo7"), kept in the catalogue's rows; the core
+// never addresses a box or list by its name.
 #include <compare>
 #include <cstddef>
 #include <optional>

@@ -8,39 +8,39 @@ using M = Magnitud;
 using R = Resultado;
 
 constexpr std::array<FichaResultado, kNumResultados> kResultados = {{
-    {R::TiempoVenteo, M::Tiempo, 0, fijo(2), "Tiempo de venteo", "tventeo_s",
+    {R::TiempoVenteo, "Text7", "Combo7", M::Tiempo, 0, fijo(2), "Tiempo de venteo", "tventeo_s",
      "Tiempo de venteo", "s", "tventeo", "el", "tiempo de venteo"},
-    {R::TemperaturaInterna, M::Temperatura, 2, fijo(2), "Temperatura interna", "tint_F",
+    {R::TemperaturaInterna, "Text5", "Combo1", M::Temperatura, 2, fijo(2), "Temperatura interna", "tint_F",
      "Temperatura interna", "°F", "tint", "la", "temperatura interna"},
-    {R::PresionInterna, M::Presion, 1, fijo(2), "Presión interna", "pint_psia",
+    {R::PresionInterna, "Text6", "Combo2", M::Presion, 1, fijo(2), "Presión interna", "pint_psia",
      "Presión interna", "psia", "pint", "la", "presión interna"},
-    {R::TiempoEstabilizacion, M::Tiempo, 0, fijo(2), "Tiempo de estabilización",
+    {R::TiempoEstabilizacion, "Text8", "Combo8", M::Tiempo, 0, fijo(2), "Tiempo de estabilización",
      "testabiliza_s", "Tiempo de estabilización", "s", "testabiliza", "el", "tiempo de estabilización"},
-    {R::CalorAmbiente, M::Calor, 1, fijo(4), "Calor perdido al ambiente",
+    {R::CalorAmbiente, "Text9", "Combo9", M::Calor, 1, fijo(4), "Calor perdido al ambiente",
      "calorAmbiente_btu_s", "Calor perdido al ambiente", "Btu/s", "calorAmbiente", "el", "calor perdido al ambiente"},
-    {R::CalorAprovechable, M::Calor, 1, fijo(4), "Calor aprovechable", "caloraprove_btu_s",
+    {R::CalorAprovechable, "Text11", "Combo11", M::Calor, 1, fijo(4), "Calor aprovechable", "caloraprove_btu_s",
      "Calor aprovechable", "Btu/s", "caloraprove", "el", "calor aprovechable"},
     // The run writes the flow with 6 decimals, the list's conversion with 7.
-    {R::FlujoCondensado, M::Flujo, 0, fijo(6), "Flujo de condensado",
+    {R::FlujoCondensado, "Text10", "Combo10", M::Flujo, 0, fijo(6), "Flujo de condensado",
      "flujo_condensado_lb_s", "Flujo de condensado", "lb/s", "flujo2", "el", "flujo de condensado"},
-    {R::TemperaturaCondensado, M::Temperatura, 2, fijo(2), "Temperatura del condensado",
+    {R::TemperaturaCondensado, "Text12", "Combo12", M::Temperatura, 2, fijo(2), "Temperatura del condensado",
      "temconden_F", "Temperatura del condensado", "°F", "temconden", "la", "temperatura del condensado"},
-    {R::TiempoEnfriamiento, M::Tiempo, 0, fijo(2), "Tiempo de enfriamiento", "tenfria_s",
+    {R::TiempoEnfriamiento, "Text13", "Combo13", M::Tiempo, 0, fijo(2), "Tiempo de enfriamiento", "tenfria_s",
      "Tiempo de enfriamiento", "s", "tenfria", "el", "tiempo de enfriamiento"},
-    {R::NivelFinal, M::Nivel, 0, fijo(2), "Nivel del agua final", "nivel_cm",
+    {R::NivelFinal, "Text14", "Combo14", M::Nivel, 0, fijo(2), "Nivel del agua final", "nivel_cm",
      "Nivel final del agua", "cm", "nivel", "el", "nivel del agua al final del enfriamiento"},
-    {R::TemperaturaFinal, M::Temperatura, 2, fijo(2), "Temperatura interna final",
+    {R::TemperaturaFinal, "Text16", "Combo16", M::Temperatura, 2, fijo(2), "Temperatura interna final",
      "tempenfria_F", "Temperatura tras el enfriamiento", "°F", "tempenfria", "la",
      "temperatura interna al final del enfriamiento"},
     // Written by "Corregir Presion", not by the run.
-    {R::PresionCorregida, M::Presion, 0, fijo(2), "Presión barométrica corregida", "prescorr_mmHg",
+    {R::PresionCorregida, "Text15", "Combo15", M::Presion, 0, fijo(2), "Presión barométrica corregida", "prescorr_mmHg",
      "Presión barométrica corregida", "mmHg", "prescorr", "la", "presión ambiente corregida"},
 }};
 
 constexpr std::array<FichaEntrada, 3> kEntradas = {{
-    {Entrada::TemperaturaRegistrador, M::Temperatura, "temperatura del registrador"},
-    {Entrada::TemperaturaAmbiente, M::Temperatura, "temperatura ambiente"},
-    {Entrada::PresionAmbiente, M::Presion, "presión ambiente"},
+    {Entrada::TemperaturaRegistrador, "Text1", "Combo5", M::Temperatura, "temperatura del registrador"},
+    {Entrada::TemperaturaAmbiente, "Text3", "Combo3", M::Temperatura, "temperatura ambiente"},
+    {Entrada::PresionAmbiente, "Text4", "Combo4", M::Presion, "presión ambiente"},
 }};
 
 // The table is indexed by its own enum: a row out of place fails to compile.

@@ -1,8 +1,10 @@
 #pragma once
 // The catalogue of the run's results: for each one, the units it can be
-// shown in and the one it is held in, how the run writes it, and its names in
-// the report document, the study's CSV and window, the command line's JSON
-// and for screen readers.
+// shown in and the one it is held in, how the run writes it, and its names:
+// its box's and list's in the main window, in the report document, the
+// study's CSV and window, the command line's JSON and for screen readers.
+// The core speaks of a result by its Resultado; only the window and the JSON
+// use the control names (see controles.h).
 // Every part of the program that lists results reads this one table.
 #include <array>
 #include <string>
@@ -34,7 +36,9 @@ enum class Magnitud { Temperatura, Presion, Tiempo, Calor, Flujo, Nivel };
 
 struct FichaResultado {
     Resultado id;
-    Magnitud magnitud;           // what its unit list offers
+    const char* caja;            // the window's name of its box ("Text7")
+    const char* lista;           // and of its unit list ("Combo7")
+    Magnitud magnitud;           // what that list offers
     int base;                    // entry of the unit the state holds it in
     Formato formato;             // how the run writes it in the base unit
     const char* etiqueta;        // row of the report document
@@ -57,7 +61,9 @@ const std::vector<std::string>& entradas(Magnitud m);
 enum class Entrada { TemperaturaRegistrador, TemperaturaAmbiente, PresionAmbiente };
 struct FichaEntrada {
     Entrada id;
-    Magnitud magnitud;     // what its unit list offers
+    const char* caja;      // the window's name of its box ("Text1")
+    const char* lista;     // and of its unit list ("Combo5")
+    Magnitud magnitud;     // what that list offers
     const char* nombre;    // what the messages call it: "temperatura del registrador"
 };
 const FichaEntrada& ficha(Entrada e);
