@@ -175,29 +175,25 @@ std::optional<double> leeDouble(const std::string& texto) {
 float leeSingle(const std::string& texto, const std::string& que) { return leeONombra<float>(texto, que); }
 double leeDouble(const std::string& texto, const std::string& que) { return leeONombra<double>(texto, que); }
 
-float guarda(double x, const char* que) {
+namespace detalle {
+
+void noCabeEnSingle(double x, const char* que) {
     if (std::isnan(x)) throw ErrorEjecucion(std::string("Operación no válida al calcular ") + que);
-    float f = static_cast<float>(x);
-    if (std::isinf(f))
-        throw ErrorEjecucion(std::string("Desbordamiento al calcular ") + que + ": " + textoDefecto(x) +
-                             " no cabe en un número de precisión simple");
-    return f;
+    throw ErrorEjecucion(std::string("Desbordamiento al calcular ") + que + ": " + textoDefecto(x) +
+                         " no cabe en un número de precisión simple");
 }
 
-double compruebaDouble(double x, const char* que) {
+void noFinito(double x, const char* que) {
     if (std::isnan(x)) throw ErrorEjecucion(std::string("Operación no válida al calcular ") + que);
-    if (std::isinf(x)) throw ErrorEjecucion(std::string("Desbordamiento al calcular ") + que);
-    return x;
+    throw ErrorEjecucion(std::string("Desbordamiento al calcular ") + que);
 }
 
-double divide(double a, double b, const char* que) {
-    if (b == 0) {
-        if (a == 0 || std::isnan(a))
-            throw ErrorEjecucion(std::string("Operación no válida (0/0) al calcular ") + que);
-        throw ErrorEjecucion(std::string("División por cero al calcular ") + que);
-    }
-    return compruebaDouble(a / b, que);
+void divisionPorCero(double a, const char* que) {
+    if (a == 0 || std::isnan(a)) throw ErrorEjecucion(std::string("Operación no válida (0/0) al calcular ") + que);
+    throw ErrorEjecucion(std::string("División por cero al calcular ") + que);
 }
+
+}  // namespace detalle
 
 float redondea(float x, int decimales) {
     return leeSingle(formatea(x, fijo(decimales)), "el redondeo");

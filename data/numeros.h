@@ -3,6 +3,7 @@
 // texts as numbers and the checked rounding of a formula's result to 32 bits.
 // "." is the decimal separator of every text written; on input "," is
 // accepted as the decimal separator too.
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -48,14 +49,35 @@ std::optional<double> leeDouble(const std::string& texto);
 float leeSingle(const std::string& texto, const std::string& que);
 double leeDouble(const std::string& texto, const std::string& que);
 
+namespace detalle {
+// The errors of the checks below, out of line: they never return.
+[[noreturn]] void noCabeEnSingle(double x, const char* que);
+[[noreturn]] void noFinito(double x, const char* que);
+[[noreturn]] void divisionPorCero(double a, const char* que);
+}  // namespace detalle
+
 // A formula's result stored as a 32-bit float: raises the overflow error
 // when it does not fit and the invalid-operation error when it is NaN.
-// `que` names the quantity for the message.
-float guarda(double x, const char* que);
+// `que` names the quantity for the message. Inline: the cycle's lethality
+// checks hundreds of values per run, all of them finite.
+inline float guarda(double x, const char* que) {
+    const float f = static_cast<float>(x);
+    if (!std::isfinite(f)) [[unlikely]]
+        detalle::noCabeEnSingle(x, que);
+    return f;
+}
 // Same check for a value kept in 64 bits.
-double compruebaDouble(double x, const char* que);
+inline double compruebaDouble(double x, const char* que) {
+    if (!std::isfinite(x)) [[unlikely]]
+        detalle::noFinito(x, que);
+    return x;
+}
 // a / b, raising the division-by-zero (or invalid-operation, 0/0) error.
-double divide(double a, double b, const char* que);
+inline double divide(double a, double b, const char* que) {
+    if (b == 0) [[unlikely]]
+        detalle::divisionPorCero(a, que);
+    return compruebaDouble(a / b, que);
+}
 
 // The value formatted with n decimals and that text read back as a float.
 float redondea(float x, int decimales);

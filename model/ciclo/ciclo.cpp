@@ -36,12 +36,6 @@ float consulta(const Tabla& vapor, int clave, int columna, float valor, const ch
 // A stage of d seconds has its points at n + 1 equal steps, both ends included.
 int pasosEtapa(double d) { return std::max(1, static_cast<int>(std::ceil(d / kPasoPuntos))); }
 
-// guarda, without the call for the finite values a cycle gives at every point.
-float guardaPunto(double x, const char* que) {
-    const float f = static_cast<float>(x);
-    return std::isfinite(f) ? f : guarda(x, que);
-}
-
 // Sums the cycle's lethality stage by stage over the offsets of its points.
 // The chart and the F0 alone both go through here, so they give the same
 // float. The view `v` sees each stage and point as it is summed:
@@ -76,7 +70,7 @@ struct Acumulador {
                 if constexpr (Vista::kSoloF0) break;
             }
             if (conDatos && i > 0) acumulado += f0Tramo(anterior, s);
-            if (conDatos && f0Valido) v.acumulada(guardaPunto(f0Previo + acumulado, "la letalidad acumulada"));
+            if (conDatos && f0Valido) v.acumulada(guarda(f0Previo + acumulado, "la letalidad acumulada"));
             anterior = s;
         }
         std::optional<float> f0Etapa;
@@ -115,7 +109,7 @@ std::optional<float> recorreCiclo(const EstadoSim& est, bool abiertos, const Opc
     auto recta = [&](EtapaCiclo e, double a, double b, double d) {
         auto T = [=](double s) { return d > 0 ? a + (b - a) * s / d : (s > 0 ? b : a); };
         c.etapa(
-            e, d, true, [&](double s) -> std::optional<float> { return guardaPunto(T(s), "la temperatura del ciclo"); },
+            e, d, true, [&](double s) -> std::optional<float> { return guarda(T(s), "la temperatura del ciclo"); },
             [&](double s0, double s1) { return letalidadRecta(let, T(s0), T(s1), s1 - s0); });
     };
     recta(EtapaCiclo::Venteo, est.tempamb, tsat, est.tventeo.numero());
