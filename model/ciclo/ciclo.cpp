@@ -187,11 +187,22 @@ struct VistaGrafica {
     }
 };
 
-// The F0 alone sees nothing.
+// The F0 alone draws nothing, but refuses a steam table the chart would
+// refuse, at the same point and with the same error: one that does not reach
+// a temperature whose pressure the chart looks up. Within the table's keys
+// every lookup succeeds, so only the ends need comparing.
 struct VistaF0 {
     static constexpr bool kSoloF0 = true;
+    const Tabla& vapor;
+    float primera, ultima;  // the table's first and last temperatures
+
+    explicit VistaF0(const Tabla& t) : vapor(t), primera(t(0, kTemperatura)), ultima(t(t.filas - 1, kTemperatura)) {}
     void empieza(EtapaCiclo, double, double, bool) {}
-    void punto(EtapaCiclo, double, double, const std::optional<float>&) {}
+    void punto(EtapaCiclo e, double, double, const std::optional<float>& T) {
+        const bool consultaPresion = e == EtapaCiclo::Estabilizacion || e == EtapaCiclo::Enfriamiento;
+        if (consultaPresion && T && !(*T >= primera && *T <= ultima))
+            consulta(vapor, kTemperatura, kPresion, *T, "ºF");
+    }
     void acumulada(float) {}
     void termina(const std::optional<float>&) {}
 };
@@ -261,7 +272,7 @@ std::optional<float> f0Ciclo(const EstadoSim& est, bool abiertos, const Opciones
     // Outside the cooling fits' band the cooling has no data from its first
     // point, so the cycle has no F0 whatever the stages before it sum.
     if (!curvaEnfriando(est.temp, abiertos)) return std::nullopt;
-    VistaF0 v;
+    VistaF0 v(vapor);
     return recorreCiclo(est, abiertos, opciones, tsat, v);
 }
 

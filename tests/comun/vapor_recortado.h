@@ -1,8 +1,9 @@
 #pragma once
 // A sound steam table that ends early: the shipped rows up to `hasta` (°F),
-// filled back to its row count with rows halfway between neighbours (a
-// straight line keeps hg = hf + hfg and every key increasing). Lookups above
-// its last row find nothing, as in a table that does not reach far enough.
+// and from `desde` on, filled back to its row count with rows halfway
+// between neighbours (a straight line keeps hg = hf + hfg and every key
+// increasing). Lookups above its last row find nothing, and below its first
+// are out of range, as in a table that does not reach far enough.
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -10,7 +11,8 @@
 
 namespace pruebas {
 
-inline std::string vaporRecortado(const std::string& original, double hasta, size_t filas = 90) {
+inline std::string vaporRecortado(const std::string& original, double hasta, size_t filas = 90,
+                                  double desde = -1e30) {
     std::vector<std::vector<double>> tabla;
     std::istringstream entrada(original);
     std::string linea;
@@ -19,7 +21,7 @@ inline std::string vaporRecortado(const std::string& original, double hasta, siz
         std::istringstream campos(linea);
         std::string campo;
         while (std::getline(campos, campo, ',')) fila.push_back(std::stod(campo));
-        if (!fila.empty() && fila[0] <= hasta) tabla.push_back(fila);
+        if (!fila.empty() && fila[0] <= hasta && fila[0] >= desde) tabla.push_back(fila);
     }
     // Halfway rows from the top down, so the low end keeps its own rows.
     for (size_t k = tabla.size() - 1; tabla.size() < filas && k > 0; --k) {

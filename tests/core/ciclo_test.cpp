@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "tests/comun/mensaje_error.h"
+#include "tests/comun/vapor_recortado.h"
 #include "carpeta_datos.h"
 #include "data/conversiones.h"
 #include "data/error.h"
@@ -307,6 +308,33 @@ TEST(Ciclo, F0SoloEsElDelCicloEntero) {
         corta += std::to_string(32.0 + i) + "," + std::to_string(0.09 + 0.02 * i) + ",0.016,3000,1,1000,1001\n";
     const Tabla sinEbullicion = leeTablaDeTexto(corta, "propiedades.txt", 90, 7);
     prueba::esperaError([&] { f0Ciclo(est, true, OpcionesCiclo{}, sinEbullicion); }, "propiedades.txt");
+
+    // From 150 °F up: the run's lookups and the boiling point are in it, the
+    // end of a closed-sprinkler cooling from 230 °F is not. Both refuse it at
+    // the same point of the cycle.
+    std::ifstream archivo(rutaDatos("propiedades.txt"), std::ios::binary);
+    std::stringstream texto;
+    texto << archivo.rdbuf();
+    const TablaPedida& pedida = tablaVapor();
+    const Tabla desde150 = leeTablaDeTexto(
+        pruebas::vaporRecortado(texto.str(), 1000, static_cast<size_t>(pedida.filas), 150), "propiedades.txt",
+        pedida.filas, pedida.columnas);
+    const EstadoSim cerrados230 = corrida("230", false);
+    auto error = [](auto&& f) -> std::string {
+        try {
+            f();
+        } catch (const ErrorEjecucion& e) {
+            return e.what();
+        }
+        return "";
+    };
+    const std::string delCiclo = error([&] { calculaCiclo(cerrados230, false, OpcionesCiclo{}, desde150); });
+    EXPECT_NE(delCiclo.find("por debajo de la primera fila"), std::string::npos) << delCiclo;
+    EXPECT_EQ(error([&] { f0Ciclo(cerrados230, false, OpcionesCiclo{}, desde150); }), delCiclo);
+    // Open sprinklers cool no lower than the table goes: both give the same F0.
+    const EstadoSim abiertos230 = corrida("230", true);
+    EXPECT_EQ(f0Ciclo(abiertos230, true, OpcionesCiclo{}, desde150),
+              calculaCiclo(abiertos230, true, OpcionesCiclo{}, desde150).f0);
 }
 
 class CicloTabla : public prueba::CarpetaDatos {};
