@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "apoyo.h"
+#include "tests/comun/vapor_recortado.h"
 #include "tests/documento/poppler.h"
 #include "ui/registro/ventanaregistro.h"
 
@@ -287,6 +288,36 @@ TEST_F(Registro, SigueCadaCorridaNueva) {
     const float tintUltima = float(form_->estado().tint.numero());
     EXPECT_EQ(abreRegistro(q(AUTOCLAVE_REGISTRO_EJEMPLO)), v);
     EXPECT_NEAR(maximoSimulado(), tintUltima, 0.01);
+}
+
+// A run whose cycle cannot be drawn, with the chart and the log window open:
+// the operator is told once, and the log keeps its readings without a cycle.
+TEST_F(Registro, UnCicloImposibleSeDiceUnaVez) {
+    abre();
+    clic(q("Command2"));
+    form_->findChild<QAction*>(q("mnugraficaciclo"))->trigger();
+    ASSERT_TRUE(ventana(q("GraficaCiclo")));
+    VentanaRegistro* v = abreRegistro(q(AUTOCLAVE_REGISTRO_EJEMPLO));
+    ASSERT_TRUE(v);
+    // Steam rows from 150 °F up: the run is in them, a closed-sprinkler
+    // cooling from 230 °F ends below them.
+    QFile original(dir_.filePath(q("propiedades.txt")));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray tabla =
+        QByteArray::fromStdString(pruebas::vaporRecortado(original.readAll().toStdString(), 1000, 90, 150));
+    original.close();
+    escribeArchivo(q("propiedades.txt"), tabla);
+    caja(q("Text1"))->setText(q("230"));
+    clic(q("Option2_1"));
+    guion_.mensajes.clear();
+    clic(q("Command2"));
+    ASSERT_EQ(form_->estado().ban, 2) << "the run itself completes";
+    ASSERT_EQ(guion_.mensajes.size(), 1u);
+    EXPECT_TRUE(guion_.mensajes[0].texto.contains(q("por debajo de la primera fila")))
+        << guion_.mensajes[0].texto.toStdString();
+    ASSERT_TRUE(v->analisis());
+    for (QAbstractSeries* s : de<QChartView>(v, "graficaCurvas")->chart()->series())
+        EXPECT_NE(s->name(), q("Autoclave simulado"));
 }
 
 // A product chosen in the cycle chart: its cold spot under the measured

@@ -102,9 +102,10 @@ private:
     void muestraGraficaCiclo();
     void muestraEstudio();
     void abreRegistro();
-    // The last completed run's cycle under `opciones` for the log window
-    // (none before a run, or after telling the operator why not).
-    std::optional<autoclave::Ciclo> cicloRegistro(const autoclave::OpcionesCiclo& opciones);
+    // The last completed run's cycle under `opciones` for the log window:
+    // none before a run, or when it cannot be drawn (the operator is told
+    // why, unless `callado`: another window has just said so).
+    std::optional<autoclave::Ciclo> cicloRegistro(const autoclave::OpcionesCiclo& opciones, bool callado = false);
     // The open log window draws the run just completed.
     void registroSigueCorrida();
 

@@ -2,6 +2,7 @@
 // logger's file in its own window, over the last completed run's cycle and
 // with the product chosen in the cycle chart; the open window follows every
 // later run.
+#include "data/error.h"
 #include "ui/ciclo/graficaciclo.h"
 #include "ui/comun/fallos.h"
 #include "ui/comun/interaccion.h"
@@ -9,15 +10,32 @@
 #include "ui/producto/panelproducto.h"
 #include "ui/registro/ventanaregistro.h"
 
-std::optional<autoclave::Ciclo> Form1::cicloRegistro(const autoclave::OpcionesCiclo& opciones) {
+std::optional<autoclave::Ciclo> Form1::cicloRegistro(const autoclave::OpcionesCiclo& opciones, bool callado) {
     std::optional<autoclave::Ciclo> ciclo;
-    if (est_.ban > 0)
-        sinFallos(io_, this, [&] { ciclo = autoclave::calculaCiclo(estadoCorrida_, entradaCorrida_.aspersoresAbiertos, opciones); });
+    if (est_.ban <= 0) return ciclo;
+    // The cycle of the run's own steam table, as the chart draws it.
+    auto calcula = [&] {
+        const bool abiertos = entradaCorrida_.aspersoresAbiertos;
+        ciclo = vaporCorrida_ ? autoclave::calculaCiclo(estadoCorrida_, abiertos, opciones, *vaporCorrida_)
+                              : autoclave::calculaCiclo(estadoCorrida_, abiertos, opciones);
+    };
+    if (!callado) {
+        sinFallos(io_, this, calcula);
+    } else {
+        try {
+            calcula();
+        } catch (const autoclave::ErrorEjecucion&) {
+            ciclo.reset();
+        }
+    }
     return ciclo;
 }
 
 void Form1::registroSigueCorrida() {
-    if (registro_ && registro_->isVisible()) registro_->muestraCiclo(cicloRegistro(opcionesCiclo()));
+    if (!registro_ || !registro_->isVisible()) return;
+    // With the chart open, the same cycle's error has just been shown there.
+    const bool graficaAbierta = grafica_ && grafica_->isVisible();
+    registro_->muestraCiclo(cicloRegistro(opcionesCiclo(), graficaAbierta));
 }
 
 void Form1::abreRegistro() {
