@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "data/error.h"
+#include "data/sistema.h"
 
-#if __has_include(<fcntl.h>) && __has_include(<unistd.h>) && __has_include(<sys/stat.h>)
-#define AUTOCLAVE_POSIX 1
+#ifdef AUTOCLAVE_POSIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

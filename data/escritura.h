@@ -1,6 +1,9 @@
 #pragma once
 // The one writer of every output file: the report, the PDF, the CSV files,
 // the chart's pictures. A set of outputs is written whole or not at all.
+// Its POSIX form is in escritura_posix.cpp, its standard C++ form (for
+// systems without POSIX) in escritura_portable.cpp, what both share in
+// escritura_lote.cpp.
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +14,8 @@ namespace autoclave {
 //
 // A regular file is replaced: its bytes go to a uniquely named temporary file
 // in its folder, reach the disk (fsync) and are renamed over it, keeping the
-// old file's owner, group and permissions. A file the user may not write is
+// old file's owner, group and permissions (without POSIX: its permissions,
+// and no fsync). A file the user may not write is
 // refused. When the owner or group cannot be kept (the user is not the
 // owner), the file has other names (hard links) or its folder is closed to
 // the user, it is rewritten in place instead, so that it stays what it was. A symbolic link keeps pointing where

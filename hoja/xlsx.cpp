@@ -1,18 +1,26 @@
 #include "hoja/xlsx.h"
 
-#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <system_error>
 
+#include "data/archivo.h"
 #include "data/error.h"
+#include "data/sistema.h"
+
+#ifdef AUTOCLAVE_POSIX
+#include <unistd.h>
+#else
+#include <cstdio>
+#include <random>
+#endif
 
 namespace autoclave {
 
@@ -22,13 +30,27 @@ namespace {
 class ArchivoTemporal {
 public:
     ArchivoTemporal() {
+#ifdef AUTOCLAVE_POSIX
         std::string plantilla = (std::filesystem::temp_directory_path() / "quelvaro-XXXXXX.xlsx").string();
         const int fd = ::mkstemps(plantilla.data(), 5);
-        if (fd < 0)
-            throw ErrorEjecucion("No se pudo crear el archivo temporal del libro .xlsx: " +
-                                 std::string(std::strerror(errno)));
+        if (fd < 0) falla();
         ::close(fd);
         ruta_ = plantilla;
+#else
+        // A name nobody has, created only if it does not exist ("x").
+        std::random_device azar;
+        for (int intento = 0; ruta_.empty(); ++intento) {
+            const std::string nombre = "quelvaro-" + std::to_string(azar()) + ".xlsx";
+            const std::string ruta = (std::filesystem::temp_directory_path() / nombre).string();
+            errno = 0;
+            if (std::FILE* f = std::fopen(ruta.c_str(), "wbx")) {
+                std::fclose(f);
+                ruta_ = ruta;
+            } else if (errno != EEXIST || intento == 100) {
+                falla();
+            }
+        }
+#endif
     }
     ~ArchivoTemporal() {
         std::error_code ec;
@@ -38,6 +60,10 @@ public:
 
 private:
     std::string ruta_;
+    [[noreturn]] static void falla() {
+        throw ErrorEjecucion("No se pudo crear el archivo temporal del libro .xlsx: " +
+                             razonDelSistema(std::error_code(errno, std::generic_category())));
+    }
 };
 
 void comprueba(lxw_error e, const std::string& que) {
