@@ -301,7 +301,8 @@ Registro de temperaturas medidas:
                         con --json, el objeto "registro". Las temperaturas
                         son las columnas cuyo encabezado nombra su unidad
                         (°C, (C), °F o (F), también con el ordinal en lugar
-                        del signo de grado).
+                        del signo de grado). Un tiempo en números va en
+                        minutos, salvo que su encabezado diga s o h.
   --columna-autoclave N la N-ésima columna de temperatura es el autoclave
                         (por defecto, la de mayor temperatura máxima)
   --unidad-registro C|F unidad de todas las columnas numéricas cuando ningún

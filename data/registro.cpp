@@ -63,15 +63,26 @@ bool esNumeroDeFila(const std::string& nombre) {
     return std::find(nombres.begin(), nombres.end(), h) != nombres.end();
 }
 
-// The words of a header, for the unit of a numeric time column.
-double segundosPorUnidad(const std::string& nombre) {
+// The words of a header, for the unit of a numeric time column, in seconds:
+// minutes unless the header names seconds or hours ("hora" alone is the
+// column's name, not its unit). None when it names two units.
+std::optional<double> segundosPorUnidad(const std::string& nombre) {
+    static const std::array<std::pair<std::string_view, double>, 20> unidades = {{
+        {"s", 1}, {"seg", 1}, {"segs", 1}, {"segundo", 1}, {"segundos", 1},
+        {"sec", 1}, {"secs", 1}, {"second", 1}, {"seconds", 1},
+        {"min", 60}, {"mins", 60}, {"minuto", 60}, {"minutos", 60}, {"minute", 60}, {"minutes", 60},
+        {"h", 3600}, {"hr", 3600}, {"hrs", 3600}, {"horas", 3600}, {"hours", 3600},
+    }};
     const std::string h = enMinusculas(nombre);
+    std::optional<double> factor;
+    bool ambigua = false;
     std::string palabra;
-    double factor = 60;  // minutes unless the header says otherwise
     auto mira = [&]() {
-        if (palabra == "s" || palabra == "seg" || palabra == "segs" || palabra == "segundo" || palabra == "segundos" ||
-            palabra == "sec" || palabra == "secs" || palabra == "second" || palabra == "seconds")
-            factor = 1;
+        for (const auto& [u, f] : unidades)
+            if (palabra == u) {
+                ambigua = ambigua || (factor && *factor != f);
+                factor = f;
+            }
         palabra.clear();
     };
     for (char c : h) {
@@ -82,7 +93,8 @@ double segundosPorUnidad(const std::string& nombre) {
         }
     }
     mira();
-    return factor;
+    if (ambigua) return std::nullopt;
+    return factor ? *factor : 60.0;
 }
 
 std::string nombreColumna(const std::vector<ColumnaLeida>& columnas, size_t c) {
@@ -232,7 +244,8 @@ Registro analizaRegistro(const std::string& bytes, const std::string& archivo, c
     };
     std::vector<std::optional<Marca>> marcas(datos.size());
     const std::string& nombreTiempo = r.columnas[*cTiempo].nombre;
-    const double factor = segundosPorUnidad(nombreTiempo);
+    // Numbers only: a header such as "Tiempo (h:m:s)" names its form, not a unit.
+    const std::optional<double> unidadTiempo = segundosPorUnidad(nombreTiempo);
     int forma = -1;  // 0 number, 1 elapsed h:m:s, 2 date and time, 3 date column + time column
     for (size_t i = 0; i < datos.size(); ++i) {
         const FilaTexto& f = *datos[i];
@@ -251,7 +264,10 @@ Registro analizaRegistro(const std::string& bytes, const std::string& archivo, c
         if (v.empty()) continue;
         if (forma == -1 || forma == 0) {
             if (const auto x = numeroDeCelda(v, r.comaDecimal)) {
-                marcas[i] = Marca{std::nullopt, *x * factor};
+                if (!unidadTiempo)
+                    l.fallaCelda(r.lineaEncabezado, *cTiempo,
+                                 "el encabezado nombra más de una unidad de tiempo (s, min, h)");
+                marcas[i] = Marca{std::nullopt, *x * *unidadTiempo};
                 forma = 0;
                 continue;
             }
@@ -273,7 +289,7 @@ Registro analizaRegistro(const std::string& bytes, const std::string& archivo, c
         l.fallaCelda(f.linea, *cTiempo, "«" + std::string(v) + "» no es un tiempo" +
                                             (forma == -1 ? std::string() : " con la forma de las filas anteriores"));
     }
-    r.formatoTiempo = forma == 0   ? (factor == 1 ? "s" : "min")
+    r.formatoTiempo = forma == 0   ? (*unidadTiempo == 1 ? "s" : *unidadTiempo == 60 ? "min" : "h")
                       : forma == 1 ? "hh:mm:ss"
                                    : "fecha y hora";
     // Day/month order: settled by the file when a part passes 12, else the option.

@@ -68,6 +68,9 @@ const std::vector<CasoFormato> kFormatos = {
     {"parentesis.csv", {}, ',', "s", 3,
      {{"Sonda (C)", 3, C, {0, 30}, {20.5f, 22.5f}}, {"Sonda 2 ºF", 5, F, {0, 15}, {70, 71}}}},
     {"separador_final.csv", {}, ';', "min", 3, {{"T (°C)", 2, C, {0, 60, 120}, {20, 21, 22}}}},
+    {"horas.csv", {}, ';', "h", 3, {{"Autoclave (°C)", 2, C, {0, 900, 1800}, {20, 100, 121}}}},
+    // A header that names the form of its times, not a unit.
+    {"hms_unidades.csv", {}, ',', "hh:mm:ss", 3, {{"Temp (°F)", 2, F, {0, 30, 60}, {70, 71, 72}}}},
     {"fecha_24h.csv", {}, ',', "fecha y hora", 3,
      {{"Lata \"A\" (°C)", 2, C, {0, 120, 240}, {20, 40, 60}}, {"Autoclave (°C)", 3, C, {0, 120, 240}, {20, 110, 121}}}},
 };
@@ -155,6 +158,7 @@ const std::vector<CasoMalo> kMalos = {
     {"lectura sin tiempo", "t (min),T (°C)\n0,20\n,21\n", {}, {"línea 3", "columna 1"}},
     {"una sola columna", "Temperatura (°C)\n20\n21\n", {}, {"línea 1", "separador"}},
     {"vacío", "", {}, {"línea 1"}},
+    {"dos unidades de tiempo", "Tiempo (s) en min,T (°C)\n0,20\n1,21\n", {}, {"línea 1", "columna 1", "unidad de tiempo"}},
     {"coma decimal con coma separadora", "t (min),T (°C)\n0,20\n1,\"21,5\"\n", {}, {"línea 3", "columna 2"}},
 };
 
