@@ -1,8 +1,7 @@
 # Sourced by the sanitizer scripts: the repository root in `raiz`, ccache
 # shared between clones, and `configura_sanitizado`.
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-# Lets other clones of the project share ccache's compilations.
-export CCACHE_BASEDIR="$raiz"
+source "$raiz/scripts/comun_ccache.sh"
 
 # configura_sanitizado CARPETA SANITIZADORES [OPCIÓN...]
 # Configures in CARPETA a Debug build of the core, autoclave-cli and their
@@ -14,7 +13,7 @@ configura_sanitizado() {
   local flags="-O1 -g -fsanitize=$sanitizadores"
   local opcion
   for opcion in "$@"; do flags+=" $opcion"; done
-  flags+=" -fno-omit-frame-pointer"
+  flags+=" -fno-omit-frame-pointer $mapa_depuracion"
   local lanzador=()
   command -v ccache >/dev/null && lanzador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S "$raiz" -B "$dir" -DCMAKE_BUILD_TYPE=Debug "${lanzador[@]}" \

@@ -7,14 +7,14 @@
 # fails: copy it into fuzz/corpus/<target>/ with the fix, so it stays fixed.
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-# Lets other clones of the project share ccache's compilations.
-export CCACHE_BASEDIR="$raiz"
+source "$raiz/scripts/comun_ccache.sh"
 dir="$raiz/build-fuzz"
 segundos="${FUZZ_SEGUNDOS:-60}"
 objetivos=(numeros tablas argumentos cp1252 registro)
 lanzador=()
 command -v ccache >/dev/null && lanzador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$raiz" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ "${lanzador[@]}" \
+  -DCMAKE_CXX_FLAGS="$mapa_depuracion" \
   -DAUTOCLAVE_FUZZ=ON -DAUTOCLAVE_UI=OFF -DAUTOCLAVE_TESTS=OFF -DAUTOCLAVE_BENCH=OFF
 cmake --build "$dir" -j"$(nproc)" --target "${objetivos[@]/#/fuzz_}"
 
