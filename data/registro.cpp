@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "data/archivo.h"
@@ -327,6 +328,9 @@ Registro analizaRegistro(const std::string& bytes, const std::string& archivo, c
         if (!origen) origen = s;
         anterior = s;
         tiempos[i] = s - *origen;
+        // The series hold times as float: a larger one has no value there.
+        if (tiempos[i] > std::numeric_limits<float>::max())
+            l.fallaCelda(datos[i]->linea, *cTiempo, "el tiempo es demasiado grande para un registro");
     }
 
     // The readings of each temperature column.

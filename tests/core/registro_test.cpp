@@ -158,6 +158,7 @@ const std::vector<CasoMalo> kMalos = {
     {"lectura sin tiempo", "t (min),T (°C)\n0,20\n,21\n", {}, {"línea 3", "columna 1"}},
     {"una sola columna", "Temperatura (°C)\n20\n21\n", {}, {"línea 1", "separador"}},
     {"vacío", "", {}, {"línea 1"}},
+    {"tiempo que no cabe en un float", "t (s),T (°C)\n0,20\n1e40,21\n", {}, {"línea 3", "columna 1", "demasiado grande"}},
     {"dos unidades de tiempo", "Tiempo (s) en min,T (°C)\n0,20\n1,21\n", {}, {"línea 1", "columna 1", "unidad de tiempo"}},
     {"coma decimal con coma separadora", "t (min),T (°C)\n0,20\n1,\"21,5\"\n", {}, {"línea 3", "columna 2"}},
 };
