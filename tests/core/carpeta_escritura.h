@@ -13,6 +13,7 @@
 
 #include "data/error.h"
 #include "data/escritura.h"
+#include "tests/comun/mensaje_error.h"
 
 namespace autoclave {
 
@@ -43,13 +44,9 @@ protected:
         std::sort(r.begin(), r.end());
         return r;
     }
-    std::string error(const fs::path& p) {
-        try {
-            escribeAtomico(p.string(), "informe", "el informe");
-        } catch (const ErrorEjecucion& e) {
-            return e.what();
-        }
-        return "(sin error)";
+    // The message of writing the report to `p`.
+    static std::string error(const fs::path& p) {
+        return prueba::mensajeDe([&] { escribeAtomico(p.string(), "informe", "el informe"); });
     }
 };
 

@@ -320,17 +320,10 @@ TEST(Ciclo, F0SoloEsElDelCicloEntero) {
         pruebas::vaporRecortado(texto.str(), 1000, static_cast<size_t>(pedida.filas), 150), "propiedades.txt",
         pedida.filas, pedida.columnas);
     const EstadoSim cerrados230 = corrida("230", false);
-    auto error = [](auto&& f) -> std::string {
-        try {
-            f();
-        } catch (const ErrorEjecucion& e) {
-            return e.what();
-        }
-        return "";
-    };
-    const std::string delCiclo = error([&] { calculaCiclo(cerrados230, false, OpcionesCiclo{}, desde150); });
+    const std::string delCiclo =
+        prueba::mensajeDe([&] { calculaCiclo(cerrados230, false, OpcionesCiclo{}, desde150); });
     EXPECT_NE(delCiclo.find("por debajo de la primera fila"), std::string::npos) << delCiclo;
-    EXPECT_EQ(error([&] { f0Ciclo(cerrados230, false, OpcionesCiclo{}, desde150); }), delCiclo);
+    EXPECT_EQ(prueba::mensajeDe([&] { f0Ciclo(cerrados230, false, OpcionesCiclo{}, desde150); }), delCiclo);
     // Open sprinklers cool no lower than the table goes: both give the same F0.
     const EstadoSim abiertos230 = corrida("230", true);
     EXPECT_EQ(f0Ciclo(abiertos230, true, OpcionesCiclo{}, desde150),

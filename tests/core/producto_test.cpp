@@ -12,6 +12,7 @@
 #include "model/simulacion/carga.h"
 #include "model/simulacion/simular.h"
 #include "operador_falso.h"
+#include "tests/comun/mensaje_error.h"
 
 namespace autoclave {
 namespace {
@@ -389,14 +390,7 @@ TEST(Producto, EntradasNoValidasRechazadas) {
         {conveccion(0.4f, 80), "de 0.5 a 500 min"},             {conveccion(501, 80), "de 0.5 a 500 min"},
         {conveccion(10, 213), "de 32 a 212 ºF"}};
     const std::vector<PuntoRetorta> h = {{0, 100}, {60, 250}};
-    for (const auto& c : casos) {
-        try {
-            respuestaProducto(c.p, h, kLetalidad);
-            ADD_FAILURE() << "aceptó " << c.rango;
-        } catch (const ErrorEjecucion& e) {
-            EXPECT_NE(std::string(e.what()).find(c.rango), std::string::npos) << e.what();
-        }
-    }
+    for (const auto& c : casos) prueba::esperaError([&] { respuestaProducto(c.p, h, kLetalidad); }, c.rango);
     const Producto bueno = cilindro(100, 100, 1.5e-7f, 80);
     const std::vector<std::vector<PuntoRetorta>> malas = {
         {}, {{0, 100}, {60, NAN}}, {{0, 100}, {60, 200}, {59, 210}}, {{0, 100}, {INFINITY, 200}}};

@@ -10,6 +10,7 @@
 #include "model/registro/analisis.h"
 #include "tests/core/lata_exacta.h"
 #include "tests/core/serie_registro.h"
+#include "tests/comun/mensaje_error.h"
 
 namespace autoclave {
 namespace {
@@ -121,12 +122,7 @@ TEST(AnalisisRegistro, OpcionesFueraDeRango) {
              {"F0 objetivo", {std::nullopt, 250, 18, 0}},
              {"Columna del autoclave", {2, 250, 18, 3}},
          }) {
-        try {
-            analizaLecturas(r, o);
-            ADD_FAILURE() << que;
-        } catch (const ErrorEjecucion& e) {
-            EXPECT_NE(std::string(e.what()).find(que), std::string::npos) << e.what();
-        }
+        prueba::esperaError([&] { analizaLecturas(r, o); }, que);
     }
 }
 

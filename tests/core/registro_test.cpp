@@ -9,6 +9,7 @@
 
 #include "data/error.h"
 #include "data/registro.h"
+#include "tests/comun/mensaje_error.h"
 
 namespace autoclave {
 namespace {
@@ -166,14 +167,9 @@ const std::vector<CasoMalo> kMalos = {
 TEST(Registro, CadaEntradaMalaNombraArchivoLineaYColumna) {
     for (const CasoMalo& caso : kMalos) {
         SCOPED_TRACE(caso.que);
-        try {
-            analizaRegistro(caso.texto, "ensayo.csv", caso.opciones);
-            ADD_FAILURE() << "aceptado";
-        } catch (const ErrorEjecucion& e) {
-            const std::string m = e.what();
-            EXPECT_NE(m.find("\"ensayo.csv\""), std::string::npos) << m;
-            for (const std::string& parte : caso.enMensaje) EXPECT_NE(m.find(parte), std::string::npos) << m;
-        }
+        const std::string m = prueba::mensajeDe([&] { analizaRegistro(caso.texto, "ensayo.csv", caso.opciones); });
+        EXPECT_NE(m.find("\"ensayo.csv\""), std::string::npos) << m;
+        for (const std::string& parte : caso.enMensaje) EXPECT_NE(m.find(parte), std::string::npos) << m;
     }
 }
 
@@ -191,16 +187,7 @@ TEST(Registro, ArchivosQueNoSeLeen) {
     EXPECT_EQ(leeRegistro(grande.string(), {}).filas, 2);
     EXPECT_EQ(fs::last_write_time(grande), antes);
     fs::resize_file(grande, kLimiteRegistro + 1);
-    EXPECT_THROW(
-        {
-            try {
-                leeRegistro(grande.string(), {});
-            } catch (const ErrorEjecucion& e) {
-                EXPECT_NE(std::string(e.what()).find("demasiado grande"), std::string::npos) << e.what();
-                throw;
-            }
-        },
-        ErrorEjecucion);
+    prueba::esperaError([&] { leeRegistro(grande.string(), {}); }, "demasiado grande");
     const fs::path fifo = dir / "tuberia.csv";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_THROW(leeRegistro(fifo.string(), {}), ErrorEjecucion);

@@ -10,6 +10,7 @@
 #include "data/archivo.h"
 #include "data/error.h"
 #include "data/sistema.h"
+#include "tests/comun/mensaje_error.h"
 
 namespace autoclave {
 namespace {
@@ -21,12 +22,7 @@ namespace fs = std::filesystem;
 #endif
 
 std::string error(const std::string& ruta, std::uintmax_t limite) {
-    try {
-        leeArchivo(ruta, limite);
-    } catch (const ErrorEjecucion& e) {
-        return e.what();
-    }
-    return "(sin error)";
+    return prueba::mensajeDe([&] { leeArchivo(ruta, limite); });
 }
 
 TEST(LecturaPortable, LeeLosBytesYRechazaLoQueNoEsUnArchivoPequeno) {
