@@ -35,6 +35,27 @@ std::string nombreTemporal(const std::string& carpeta) {
     return (fs::path(carpeta) / nombre).string();
 }
 
+std::string sigueEnlace(const std::string& ruta, int saltos, const Fallo& falla) {
+    constexpr int kSaltosEnlace = 40;
+    if (saltos == kSaltosEnlace)
+        falla("al seguir los enlaces", std::make_error_code(std::errc::too_many_symbolic_link_levels));
+    std::error_code ec;
+    const fs::path enlace = fs::read_symlink(ruta, ec);
+    if (ec) falla("al leer el enlace", ec);
+    return (enlace.is_absolute() ? enlace : fs::path(ruta).parent_path() / enlace).string();
+}
+
+std::string creaTemporal(const std::string& carpeta, bool existe, const Fallo& falla,
+                         const std::function<bool(const std::string&)>& crea) {
+    for (int intento = 0;; ++intento) {
+        const std::string temporal = nombreTemporal(carpeta);
+        errno = 0;
+        if (crea(temporal)) return temporal;
+        if (existe && (errno == EACCES || errno == EPERM)) return {};
+        if (errno != EEXIST || intento == 100) falla("al crear el archivo temporal", ultimoError());
+    }
+}
+
 }  // namespace escritura
 
 LoteEscritura::LoteEscritura() = default;

@@ -2,6 +2,7 @@
 // What the writer's two forms (escritura_posix.cpp, escritura_portable.cpp)
 // share: an output prepared and not yet written, and how a failure is told.
 #include <cerrno>
+#include <functional>
 #include <string>
 #include <system_error>
 
@@ -43,8 +44,16 @@ std::string carpetaDe(const std::string& ruta);
 // than the file system allows, whatever the name it stands in for.
 std::string nombreTemporal(const std::string& carpeta);
 
-// Symbolic links followed: the most a chain may have before it counts as a loop.
-inline constexpr int kSaltosEnlace = 40;
+// Where the symbolic link at `ruta` leads, as step `saltos` (from 0) of a
+// chain of links: a chain of more than 40 is a loop.
+std::string sigueEnlace(const std::string& ruta, int saltos, const Fallo& falla);
+
+// A temporary file of its own in `carpeta`, made by `crea(nombre)` (true when
+// it created that file, errno set when not) under new names while a name is
+// taken. Its name; empty when the folder refuses it to the user of an
+// existing file (`existe`), who then rewrites that file where it is.
+std::string creaTemporal(const std::string& carpeta, bool existe, const Fallo& falla,
+                         const std::function<bool(const std::string&)>& crea);
 
 // What each form does for an output whose path, what and bytes are set.
 // `prepara` decides how it is written: for a replaced file it writes the

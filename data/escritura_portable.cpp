@@ -56,11 +56,7 @@ void prepara(LoteEscritura::Pendiente& p) {
         estado = fs::symlink_status(destino, ec);
         if (ec && estado.type() != fs::file_type::not_found) falla("al examinar la ruta", ec);
         if (!fs::is_symlink(estado)) break;
-        if (saltos == kSaltosEnlace)
-            falla("al seguir los enlaces", std::make_error_code(std::errc::too_many_symbolic_link_levels));
-        const fs::path enlace = fs::read_symlink(destino, ec);
-        if (ec) falla("al leer el enlace", ec);
-        destino = (enlace.is_absolute() ? enlace : fs::path(destino).parent_path() / enlace).string();
+        destino = sigueEnlace(destino, saltos, falla);
     }
     p.destino = destino;
     const bool existe = fs::exists(estado);
@@ -84,22 +80,16 @@ void prepara(LoteEscritura::Pendiente& p) {
     }
 
     // A short name of its own in the same folder, created only if it does not exist.
-    const std::string carpeta = carpetaDe(destino);
     std::FILE* f = nullptr;
-    for (int intento = 0; !f; ++intento) {
-        const std::string temporal = nombreTemporal(carpeta);
-        errno = 0;
+    p.temporal = creaTemporal(carpetaDe(destino), existe, falla, [&](const std::string& temporal) {
         f = std::fopen(temporal.c_str(), "wbx");
-        if (f) {
-            p.temporal = temporal;
-        } else if (existe && (errno == EACCES || errno == EPERM)) {
-            // A file its user may write, in a folder they may not: rewritten where it is.
-            p.modo = Modo::EnSuSitio;
-            p.truncar = true;
-            return;
-        } else if (errno != EEXIST || intento == 100) {
-            falla("al crear el archivo temporal", ultimoError());
-        }
+        return f != nullptr;
+    });
+    if (p.temporal.empty()) {
+        // A file its user may write, in a folder they may not: rewritten where it is.
+        p.modo = Modo::EnSuSitio;
+        p.truncar = true;
+        return;
     }
     auto fallaQuitando = [&](const std::string& paso, std::error_code e) {
         fs::remove(p.temporal, ec);

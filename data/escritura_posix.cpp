@@ -72,11 +72,7 @@ void prepara(LoteEscritura::Pendiente& p) {
         }
         existe = true;
         if (!S_ISLNK(st.st_mode)) break;
-        if (saltos == kSaltosEnlace) falla("al seguir los enlaces", std::make_error_code(std::errc::too_many_symbolic_link_levels));
-        std::error_code ec;
-        const fs::path enlace = fs::read_symlink(destino, ec);
-        if (ec) falla("al leer el enlace", ec);
-        destino = (enlace.is_absolute() ? enlace : fs::path(destino).parent_path() / enlace).string();
+        destino = sigueEnlace(destino, saltos, falla);
         existe = false;
         if (esEnlaceDeDescriptor(destino)) {
             // Written through the name given: the system resolves it to the open descriptor.
@@ -100,21 +96,16 @@ void prepara(LoteEscritura::Pendiente& p) {
 
     // A short name of its own in the same folder: never an existing file,
     // never longer than the file system allows. Private until it is complete.
-    const std::string carpeta = carpetaDe(destino);
     int fd = -1;
-    for (int intento = 0; fd < 0; ++intento) {
-        const std::string temporal = nombreTemporal(carpeta);
+    p.temporal = creaTemporal(carpetaDe(destino), existe, falla, [&](const std::string& temporal) {
         fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existe ? 0600 : 0666);
-        if (fd >= 0) {
-            p.temporal = temporal;
-        } else if (existe && (errno == EACCES || errno == EPERM)) {
-            // A file its user may write, in a folder they may not: rewritten where it is.
-            p.modo = Modo::EnSuSitio;
-            p.truncar = true;
-            return;
-        } else if (errno != EEXIST || intento == 100) {
-            falla("al crear el archivo temporal", ultimoError());
-        }
+        return fd >= 0;
+    });
+    if (p.temporal.empty()) {
+        // A file its user may write, in a folder they may not: rewritten where it is.
+        p.modo = Modo::EnSuSitio;
+        p.truncar = true;
+        return;
     }
     auto quitaTemporal = [&] {
         ::close(fd);
