@@ -15,9 +15,8 @@ class EjemploResuelto : public autoclave::Operador {
 public:
     // The inputs as the window opens with them, the recorder in °F and the rest in their first unit.
     std::string texto(autoclave::Caja caja) override {
-        using autoclave::Entrada;
-        for (Entrada e : {Entrada::TemperaturaRegistrador, Entrada::TemperaturaAmbiente, Entrada::PresionAmbiente})
-            if (caja == e) return autoclave::textoInicial(e);
+        for (const autoclave::FichaEntrada& e : autoclave::entradas())
+            if (caja == e.id) return autoclave::textoInicial(e.id);
         return "";
     }
     int indice(autoclave::Lista lista) override { return lista == autoclave::Entrada::TemperaturaRegistrador ? 2 : 0; }

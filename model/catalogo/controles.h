@@ -26,7 +26,6 @@ enum class Intermedio {
     HfgInterna,            // hfg at the internal temperature
     TemperaturaInterna,    // that temperature rounded to 2 decimals, °F
 };
-inline constexpr std::size_t kNumEntradas = 3;
 inline constexpr std::size_t kNumIntermedios = 8;
 
 class Caja {

@@ -37,20 +37,21 @@ constexpr std::array<FichaResultado, kNumResultados> kResultados = {{
      "Presión barométrica corregida", "mmHg", "prescorr", "la", "presión ambiente corregida"},
 }};
 
-constexpr std::array<FichaEntrada, 3> kEntradas = {{
+constexpr std::array<FichaEntrada, kNumEntradas> kEntradas = {{
     {Entrada::TemperaturaRegistrador, "Text1", "Combo5", M::Temperatura, "temperatura del registrador"},
     {Entrada::TemperaturaAmbiente, "Text3", "Combo3", M::Temperatura, "temperatura ambiente"},
     {Entrada::PresionAmbiente, "Text4", "Combo4", M::Presion, "presión ambiente"},
 }};
 
-// The table is indexed by its own enum: a row out of place fails to compile.
-constexpr bool enOrden() {
-    for (std::size_t i = 0; i < kResultados.size(); ++i)
-        if (static_cast<std::size_t>(kResultados[i].id) != i) return false;
+// Each table is indexed by its own enum: a row out of place fails to compile.
+template <typename Fichas>
+constexpr bool enOrden(const Fichas& fichas) {
+    for (std::size_t i = 0; i < fichas.size(); ++i)
+        if (static_cast<std::size_t>(fichas[i].id) != i) return false;
     return true;
 }
-static_assert(enOrden(), "el catálogo de resultados debe seguir el orden de Resultado");
-static_assert(static_cast<int>(kEntradas[2].id) == 2 && static_cast<int>(kEntradas[1].id) == 1);
+static_assert(enOrden(kResultados), "el catálogo de resultados debe seguir el orden de Resultado");
+static_assert(enOrden(kEntradas), "el catálogo de entradas debe seguir el orden de Entrada");
 
 }  // namespace
 
@@ -58,8 +59,9 @@ const std::array<FichaResultado, kNumResultados>& resultados() { return kResulta
 
 const FichaResultado& ficha(Resultado r) { return kResultados[static_cast<std::size_t>(r)]; }
 
-const FichaEntrada& ficha(Entrada e) { return kEntradas[static_cast<std::size_t>(e)]; }
+const std::array<FichaEntrada, kNumEntradas>& entradas() { return kEntradas; }
 
+const FichaEntrada& ficha(Entrada e) { return kEntradas[static_cast<std::size_t>(e)]; }
 
 const std::vector<std::string>& entradas(Magnitud m) {
     static const std::vector<std::string> listas[] = {

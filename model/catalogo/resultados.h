@@ -59,6 +59,7 @@ const std::vector<std::string>& entradas(Magnitud m);
 
 // The three inputs of a run.
 enum class Entrada { TemperaturaRegistrador, TemperaturaAmbiente, PresionAmbiente };
+inline constexpr std::size_t kNumEntradas = 3;
 struct FichaEntrada {
     Entrada id;
     const char* caja;      // the window's name of its box ("Text1")
@@ -66,6 +67,8 @@ struct FichaEntrada {
     Magnitud magnitud;     // what that list offers
     const char* nombre;    // what the messages call it: "temperatura del registrador"
 };
+// Every input, indexed by Entrada.
+const std::array<FichaEntrada, kNumEntradas>& entradas();
 const FichaEntrada& ficha(Entrada e);
 
 }  // namespace autoclave

@@ -33,8 +33,7 @@ public:
     // The main window's inputs and selections as they are after it loads.
     static OperadorFalso ventanaInicial() {
         OperadorFalso op;
-        for (Entrada e : {Entrada::TemperaturaRegistrador, Entrada::TemperaturaAmbiente, Entrada::PresionAmbiente})
-            op.cajas[nombre(Caja(e))] = textoInicial(e);
+        for (const FichaEntrada& e : entradas()) op.cajas[nombre(Caja(e.id))] = textoInicial(e.id);
         for (const Seleccion& s : seleccionesIniciales()) op.listas[nombre(s.lista)] = s.indice;
         return op;
     }

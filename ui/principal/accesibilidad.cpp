@@ -36,11 +36,10 @@ std::vector<Fila> filasForm1() {
     using autoclave::Caja;
     using autoclave::Lista;
     std::vector<Fila> filas;
-    for (autoclave::Entrada e : {autoclave::Entrada::TemperaturaRegistrador, autoclave::Entrada::TemperaturaAmbiente,
-                                 autoclave::Entrada::PresionAmbiente})
+    for (const autoclave::FichaEntrada& e : autoclave::entradas())
         // All three inputs are feminine: "la temperatura", "la presión".
-        filas.push_back({disposicion::etiquetaDe(e), autoclave::nombre(Caja(e)), autoclave::nombre(Lista(e)), "la",
-                         autoclave::ficha(e).nombre});
+        filas.push_back({disposicion::etiquetaDe(e.id), autoclave::nombre(Caja(e.id)), autoclave::nombre(Lista(e.id)),
+                         "la", e.nombre});
     for (const autoclave::FichaResultado& f : autoclave::resultados())
         filas.push_back({disposicion::etiquetaDe(f.id), autoclave::nombre(Caja(f.id)), autoclave::nombre(Lista(f.id)),
                          f.articulo, f.nombreAccesible});

@@ -293,9 +293,8 @@ void Form1::construye() {
         connect(l, &QComboBox::activated, this, [this, l] { sinFallos(io_, this, [&] { convierte(l); }); });
     }
 
-    for (autoclave::Entrada e : {autoclave::Entrada::TemperaturaRegistrador, autoclave::Entrada::TemperaturaAmbiente,
-                                 autoclave::Entrada::PresionAmbiente}) {
-        QLineEdit* c = caja(e);
+    for (const autoclave::FichaEntrada& e : autoclave::entradas()) {
+        QLineEdit* c = caja(e.id);
         c->installEventFilter(this);
         c->setValidator(new SoloCaracteresDeValor(c));
     }
